@@ -1,0 +1,59 @@
+// Files. Paths are wide strings; the separator is kPathSeparator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr wchar_t kPathSeparator = L'/';
+
+class File {
+ public:
+  enum class Mode {
+    kRead,       // existing file only
+    kReadWrite,  // existing file only
+    kCreate,     // created, or emptied when it exists; for writing
+  };
+
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // `exclusive` opens without sharing. Fails when the file is missing (read modes).
+  bool Open(const std::wstring& path, Mode mode, bool exclusive = false);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Reads up to `size` bytes; `*got` tells how many came (0 at the end).
+  bool Read(void* buffer, uint32_t size, uint32_t* got);
+  // True only when every byte was written; `*written` tells how many were.
+  bool Write(const void* buffer, uint32_t size, uint32_t* written);
+  // Pushes what was written to the disk.
+  bool Flush();
+  uint64_t Size() const;
+  bool Close();
+
+ private:
+  int fd_ = -1;
+};
+
+bool FileExists(const std::wstring& path);
+bool DeleteFileW(const std::wstring& path);
+// Atomically puts `from` in the place of `to`.
+bool ReplaceFile(const std::wstring& from, const std::wstring& to);
+
+// Fault injection for tests of durable files. Counting starts at the call.
+struct FileFaults {
+  int failWriteNumber = 0;   // the n-th Write fails writing nothing (0: never)
+  int shortWriteNumber = 0;  // the n-th Write writes half and fails (0: never)
+  bool diskFull = false;     // every Write fails writing nothing
+  bool failFlush = false;
+  bool failReplace = false;
+};
+void InjectFileFaults(const FileFaults& faults);
+void ClearFileFaults();
+
+std::string ToUtf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
+
+}  // namespace platform

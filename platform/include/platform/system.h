@@ -1,0 +1,31 @@
+// Process services: program path, time, the runtime's random generator, message boxes, exit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Full path of the running program (at most 260 characters). With --dir the
+// program is taken to live in that directory.
+std::wstring GetModuleFileNameW();
+// The program directory with a trailing separator.
+std::wstring ProgramDirectory();
+
+uint32_t GetTickCount();
+void Sleep(uint32_t ms);
+
+// The classic linear congruential generator: state = state * 214013 + 2531011,
+// result (state >> 16) & 0x7FFF; the same game for the same seed everywhere.
+void SeedRandom(uint32_t seed);
+int Random();
+constexpr int kRandomMax = 0x7FFF;
+
+// Shows a text with an OK button; blocks until dismissed (headless: at once).
+void MessageBoxW(const std::wstring& text);
+
+// Ends the program in an orderly way: the trace is flushed, the backend shut
+// down and the process exits with status 0. Callers close the display first.
+[[noreturn]] void ExitProgram(uint32_t code);
+
+}  // namespace platform
