@@ -1,0 +1,53 @@
+// The main frame: owner of the game window, the front end and the display for
+// the whole run, and the switchboard between the two windows.
+#pragma once
+
+#include <cstdint>
+
+#include "app/messages.h"
+#include "kqlib.h"
+#include "platform/window.h"
+#include "play/game_wnd.h"
+
+class CMenuWnd;
+
+class CMainFrame : public platform::FrameWindow {
+ public:
+  static constexpr uint32_t kFrameResourceId = 128;
+
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // Creates the frame window from its resources (title "Tidewick").
+  bool LoadFrame(uint32_t resourceId);
+
+  // Mediation operations called by the front end.
+  int NewGame(int scene, int hour);
+  int HasSaveFile();
+  int LoadGame(int scene, int hour);
+  void CloseOptions();
+
+  CKQLib* GetDisplay() { return &m_display; }
+  CMenuWnd* GetMenu() { return m_menu; }
+  CGameWnd* GetGame() { return &m_game; }
+
+  int OnCreate() override;
+  void OnActivate(uint32_t state, platform::Window* other, bool minimized) override;
+  void OnSetFocus(platform::Window* previous) override;
+  void OnKillFocus(platform::Window* next) override;
+  intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+ private:
+  intptr_t OnReturnToMenu();
+  intptr_t OnShowOptions();
+  intptr_t OnExitProgram();
+  void BringToFront();
+
+  _KQPALETTE* m_savedPalette = nullptr;
+  CGameWnd m_game;
+  CMenuWnd* m_menu = nullptr;
+  CKQLib m_display;
+};
+
+// The application's main window as the frame (null before start-up).
+CMainFrame* GetMainFrame();
