@@ -1,0 +1,183 @@
+#include "menu/menu_wnd.h"
+
+#include <new>
+
+#include "app/main_frame.h"
+#include "app/messages.h"
+#include "app/settings.h"
+#include "platform/file.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+
+namespace {
+
+// FadeImage and SemiBlit are ordinary members, so the window keeps an object to call them on.
+class CMenuBitmapProc : public CKQBitmapProc {
+ public:
+  ~CMenuBitmapProc() override = default;
+};
+
+bool Failed(uint32_t result) { return ((result >> 28) & 1) != 0; }
+
+void ReleaseBackBuffer(_KQBMP*& back) {
+  if (back == nullptr) return;
+  CKQBitmapProc::ClearBitmap(back);
+  delete back;
+  back = nullptr;
+}
+
+}  // namespace
+
+CMenuWnd::CMenuWnd() : m_dir(platform::ProgramDirectory()) {
+  m_pBmpProc = new (std::nothrow) CMenuBitmapProc;
+}
+
+CMenuWnd::~CMenuWnd() {
+  if (m_pLib != nullptr) m_pLib->KQFini();
+  ReleaseBackBuffer(m_pBack);
+  delete m_pBmpProc;
+}
+
+int CMenuWnd::Init(uint8_t /*flag*/) {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr) return 0;
+  if (!CreateChild(*frame, L"Zazi", frame->ClientRect(), kMenuChildId, true)) return 0;
+  m_pLib = frame->GetDisplay();
+
+  m_pBack = new (std::nothrow) _KQBMP;
+  if (m_pBack == nullptr) return 0;
+  if (Failed(CKQBitmapProc::CreateBlankBitmap(m_pBack, 240, 320, 16, 6))) {
+    ReleaseBackBuffer(m_pBack);
+    return 0;
+  }
+  CKQBitmapProc::FillBitmap(m_pBack, 0, 0, 240, 320, 0xFFFF);
+  Present();
+  m_screen = SCREEN_INTRO;
+
+  platform::File probe;
+  if (probe.Open(FilePath(L"Config.cfg"), platform::File::Mode::kRead)) {
+    probe.Close();
+    ReadSettings();
+  } else {
+    WriteSettings();
+  }
+
+  platform::SeedRandom(platform::GetTickCount());
+
+  platform::wave::Format format;
+  format.formatTag = platform::wave::kFormatPcm;
+  format.channels = 1;
+  format.samplesPerSec = 8000;
+  format.avgBytesPerSec = 8000;
+  format.blockAlign = 1;
+  format.bitsPerSample = 8;
+  m_sound.InitSound(&format);
+  const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
+  m_sound.SetVolume(volume, volume);
+  m_sound.CloseSound();
+
+  SetTimer(kMenuTimerId, kMenuTimerPeriodMs);
+  return 1;
+}
+
+void CMenuWnd::OnTimer(uint32_t id) {
+  if (id != kMenuTimerId) return;
+  switch (m_screen) {
+    case SCREEN_INTRO:
+      PlayIntro();
+      m_screen = SCREEN_MENU;
+      break;
+    case SCREEN_MENU:
+      Present();
+      break;
+    case SCREEN_OPTIONS:
+      OptionsTick();
+      break;
+    case SCREEN_MAP_NEW:
+    case SCREEN_MAP_LOAD:
+      MapTick();
+      break;
+    case SCREEN_CREDITS:
+      CreditsTick();
+      break;
+    case SCREEN_HELP:
+      HelpTick();
+      break;
+    default:
+      break;
+  }
+}
+
+void CMenuWnd::OnLButtonDown(uint32_t /*flags*/, platform::Point point) {
+  switch (m_screen) {
+    case SCREEN_MENU:
+      OnMainMenuTap(point.x, point.y);
+      break;
+    case SCREEN_OPTIONS:
+      if (m_optPhase == kOptionsShown) OnOptionsTap(point.x, point.y);
+      break;
+    case SCREEN_MAP_NEW:
+      // The top-left corner of the new-outing map quits the program.
+      if (point.x >= 0 && point.x <= 30 && point.y >= 0 && point.y <= 30) {
+        ShutDown();
+        if (CMainFrame* frame = GetMainFrame()) frame->SendMessageW(UM_EXIT_PROGRAM);
+        break;
+      }
+      OnMapTap(point.x, point.y);
+      break;
+    case SCREEN_MAP_LOAD:
+      OnMapTap(point.x, point.y);
+      break;
+    case SCREEN_CREDITS:
+      OnCreditsTap();
+      break;
+    case SCREEN_HELP:
+      OnHelpTap();
+      break;
+    default:
+      break;
+  }
+}
+
+void CMenuWnd::ShutDown() {
+  m_screen = SCREEN_NONE;
+  KillTimer(kMenuTimerId);
+  ReleaseBackBuffer(m_pBack);
+  delete m_pBmpProc;
+  m_pBmpProc = nullptr;
+}
+
+void CMenuWnd::PlayEffect(const std::wstring& path) {
+  platform::PlaySoundW(path.c_str(), platform::kSoundAsync);
+}
+
+void CMenuWnd::PlayLoop(const wchar_t* path) {
+  platform::PlaySoundW(path, platform::kSoundAsync | platform::kSoundLoop);
+}
+
+void CMenuWnd::LoadPlain(_KQBMP* bmp, const wchar_t* name, int keyFlag, uint16_t key) {
+  CKQBitmapProc::LoadBitmapW(FilePath(name).c_str(), bmp, keyFlag, key);
+}
+
+void CMenuWnd::LoadAs16BitCopy(_KQBMP* bmp, const wchar_t* name, int keyFlag, uint16_t key) {
+  _KQBMP loaded;
+  CKQBitmapProc::LoadBitmapW(FilePath(name).c_str(), &loaded, keyFlag, key);
+  CKQBitmapProc::CreateBlankBitmap(bmp, loaded.dwWidth, loaded.dwHeight, 16, 6);
+  CKQBitmapProc::Blit(bmp, 0, 0, &loaded, 0, 0, 0, 0, 0, 0);
+  CKQBitmapProc::ClearBitmap(&loaded);
+}
+
+void CMenuWnd::AdjustBrightness(_KQBMP* bmp, int keyFlag, uint16_t key) {
+  if (g_bBrightAdjust != 0 && m_pBmpProc != nullptr) m_pBmpProc->FadeImage(bmp, g_nBrightOffset, keyFlag, key);
+}
+
+void CMenuWnd::Present() { PresentBitmap(m_pBack); }
+
+void CMenuWnd::PresentBitmap(_KQBMP* bmp) {
+  if (m_pLib != nullptr) m_pLib->KQBlit(bmp, 0, 0, 0, 0, 0x10000000);
+}
+
+void CMenuWnd::DrawMainMenuFrame() {
+  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_menuBack, 0, 0, 0, 0, 0, 0);
+  CKQBitmapProc::Blit(m_pBack, 14, 6, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+}
