@@ -93,6 +93,8 @@ class CGameWnd : public platform::Window {
   bool LandingStep();
   // Draws and presents the Caught or Lost screen.
   void ResultScreenStep();
+  // What a catch earns by species and length; nothing for an unknown species.
+  static uint32_t CatchPoints(int species, int length);
 
   // ---- In-game menu and options overlay (in_game_menu.cpp) ----
   void OpenMenu();

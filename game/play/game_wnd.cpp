@@ -1,0 +1,70 @@
+// The game window's life outside an outing: construction, the keep net's
+// growth, and the small helpers every concern of the outing shares.
+#include "play/game_wnd.h"
+
+#include "app/main_frame.h"
+#include "platform/file.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr uint32_t kSoundFlags = platform::kSoundAsync | platform::kSoundFilename;
+constexpr uint32_t kPresentFlags = 0x10000000;
+
+// The directory of a program path, with exactly one trailing separator.
+std::wstring DirectoryOf(std::wstring path) {
+  const size_t cut = path.rfind(platform::kPathSeparator);
+  path.resize(cut == std::wstring::npos ? 0 : cut);
+  return path + platform::kPathSeparator;
+}
+
+}  // namespace
+
+CGameWnd::CGameWnd() : m_dir(DirectoryOf(platform::GetModuleFileNameW())) {}
+
+// Every record releases its own pixels, including the species labels and the
+// keep-net strip that an outing's end leaves loaded. The keep net is released by
+// EndOuting, not here.
+CGameWnd::~CGameWnd() = default;
+
+int CGameWnd::StartGame(int scene, int hour) {
+  // The previous outing's list was released when it ended.
+  m_keepNet = nullptr;
+  return BeginOuting(scene, hour, 0);
+}
+
+void CGameWnd::AddToKeepNet(int length, int species) {
+  KeepNetNode* node = new KeepNetNode{species, length, nullptr};
+  if (m_keepNet == nullptr) {
+    m_keepNet = node;
+    return;
+  }
+  KeepNetNode* tail = m_keepNet;
+  while (tail->next != nullptr) tail = tail->next;
+  tail->next = node;
+}
+
+int CGameWnd::SizeClass(int length) {
+  if (length > 53) return 4;
+  if (length > 40) return 3;
+  if (length > 30) return 2;
+  if (length > 20) return 1;
+  return 0;
+}
+
+int CGameWnd::RandomRange(int low, int high) { return low + platform::Random() % (high - low + 1); }
+
+std::wstring CGameWnd::FilePath(const wchar_t* name) const { return m_dir + name; }
+
+void CGameWnd::PlaySoundFile(const wchar_t* name) { platform::PlaySoundW(FilePath(name).c_str(), kSoundFlags); }
+
+void CGameWnd::Present(_KQBMP& frame) {
+  if (m_lib != nullptr) m_lib->KQBlit(&frame, 0, 0, 0, 0, kPresentFlags);
+}
+
+void CGameWnd::DrawOnAnglerSpot(_KQBMP& sprite) {
+  const int x = 300 - static_cast<int>(sprite.dwWidth >> 1) - m_viewX;
+  const int y = 320 - static_cast<int>(sprite.dwHeight);
+  CKQBitmapProc::Blit(&m_back, x, y, &sprite, 0, 0, 0, 0, 1, 31);
+}
