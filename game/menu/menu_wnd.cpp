@@ -17,8 +17,6 @@ class CMenuBitmapProc : public CKQBitmapProc {
   ~CMenuBitmapProc() override = default;
 };
 
-bool Failed(uint32_t result) { return ((result >> 28) & 1) != 0; }
-
 void ReleaseBackBuffer(_KQBMP*& back) {
   if (back == nullptr) return;
   CKQBitmapProc::ClearBitmap(back);
@@ -46,7 +44,7 @@ int CMenuWnd::Init(uint8_t /*flag*/) {
 
   m_pBack = new (std::nothrow) _KQBMP;
   if (m_pBack == nullptr) return 0;
-  if (Failed(CKQBitmapProc::CreateBlankBitmap(m_pBack, 240, 320, 16, 6))) {
+  if (KQFailed(CKQBitmapProc::CreateBlankBitmap(m_pBack, 240, 320, 16, 6))) {
     ReleaseBackBuffer(m_pBack);
     return 0;
   }
@@ -168,7 +166,11 @@ void CMenuWnd::LoadAs16BitCopy(_KQBMP* bmp, const wchar_t* name, int keyFlag, ui
 }
 
 void CMenuWnd::AdjustBrightness(_KQBMP* bmp, int keyFlag, uint16_t key) {
-  if (g_bBrightAdjust != 0 && m_pBmpProc != nullptr) m_pBmpProc->FadeImage(bmp, g_nBrightOffset, keyFlag, key);
+  if (g_bBrightAdjust != 0) Fade(bmp, g_nBrightOffset, keyFlag, key);
+}
+
+void CMenuWnd::Fade(_KQBMP* bmp, int amount, int keyFlag, uint16_t key) {
+  if (m_pBmpProc != nullptr) m_pBmpProc->FadeImage(bmp, static_cast<int16_t>(amount), keyFlag, key);
 }
 
 void CMenuWnd::Present() { PresentBitmap(m_pBack); }

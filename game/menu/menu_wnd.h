@@ -53,6 +53,8 @@ enum class MapVariant { kNewOuting, kResume };
 // 65535 in single precision, truncated (level 5 gives 32767, 10 gives 65535).
 uint16_t VolumeForLevel(int16_t level);
 
+inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }
+
 class CMenuWnd : public platform::Window {
  public:
   CMenuWnd();
@@ -114,6 +116,8 @@ class CMenuWnd : public platform::Window {
   void AdjustBrightness(_KQBMP* bmp, int keyFlag, uint16_t key);
   void Present();
   void PresentBitmap(_KQBMP* bmp);
+  // FadeImage, unconditionally.
+  void Fade(_KQBMP* bmp, int amount, int keyFlag, uint16_t key);
   // The menu picture with the title logo, into the back buffer.
   void DrawMainMenuFrame();
 
@@ -171,8 +175,9 @@ class CMenuWnd : public platform::Window {
  private:
   // Main-menu entries 0 and 1: mosaic from the menu into the map.
   void MapTransition(MapVariant variant);
+  void AdvanceWave(int region);
+  void StartButtonStep();
   void ReturnToMenuFromMap();
-  void StartOuting();
   void RedrawOptions();
   void PressOptionsButton(_KQBMP* look, int x, int y);
   void CreditsPage(_KQBMP* background, int nextPhase);
