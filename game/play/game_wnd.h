@@ -111,6 +111,8 @@ class CGameWnd : public platform::Window {
   void OnKeepNetTap(int x, int y);
   // Draws the keep-net screen onto m_saved with the strip seen from sourceX, and presents it.
   void DrawKeepNetWindow(int sourceX);
+  // Makes m_netStrip hold the cells of the catches from index `first` on, as many as it can take.
+  void BuildNetStrip(int first);
 
   // ---- Save file and keep net (save_file.cpp) ----
   int HasSaveFile();
@@ -185,6 +187,7 @@ class CGameWnd : public platform::Window {
   uint32_t m_clock = 0;
   uint32_t m_points = 0;
   int32_t m_netPage = 0;
+  int32_t m_netStripFirst = 0;  // catch shown in the strip's first cell
   int32_t m_animStep = 0;
   int32_t m_floatDip = 0;
   int32_t m_floatBob = 0;

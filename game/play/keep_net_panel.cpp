@@ -1,6 +1,117 @@
-// The keep-net panel: the strip of catches and its scrolling.
+// The keep-net panel: one cell per catch in a strip, seen two cells at a time
+// through the window of the keep-net screen and scrolled a cell per tap.
+//
+// The keep net has no size limit but a bitmap has, so the strip holds at most
+// kStripMaxWidth pixels of cells. A longer keep net is seen through the same
+// strip rebuilt around the page before a scroll needs a cell it lacks; a keep
+// net that fits is built whole once, as it always was.
+#include <algorithm>
+#include <cstdint>
+
 #include "play/game_wnd.h"
 
-void CGameWnd::ShowKeepNet() {}
-void CGameWnd::OnKeepNetTap(int x, int y) {}
-void CGameWnd::DrawKeepNetWindow(int sourceX) {}
+namespace {
+
+constexpr uint16_t kKeyBlue = 0x001F;
+constexpr int kStripHeight = 200;
+constexpr int kWindowWidth = 200;
+constexpr int64_t kStripMaxWidth = 8192;
+constexpr int kScrollFrames = 10;
+constexpr int kScrollStep = 10;
+constexpr int kCloseFadeFrames = 5;
+constexpr int kFadeStep = -20;
+constexpr int kLabelX[3] = {15, 11, 23};
+
+bool Within(int value, int low, int high) { return value >= low && value <= high; }
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Cells the strip can take for a cell width; every cell when the cells have no width.
+int64_t StripCapacity(int64_t cellWidth, int64_t count) {
+  return cellWidth == 0 ? count : std::max<int64_t>(1, kStripMaxWidth / cellWidth);
+}
+
+}  // namespace
+
+void CGameWnd::BuildNetStrip(int first) {
+  const int64_t w = m_fishPic[0][0][0].dwWidth;
+  const int64_t cells = std::min<int64_t>(m_netCount - first, StripCapacity(w, m_netCount));
+  CKQBitmapProc::CreateBlankBitmap(&m_netStrip, static_cast<uint32_t>(w * cells), kStripHeight, 16, 6);
+  CKQBitmapProc::FillBitmap(&m_netStrip, 0, 0, m_netStrip.dwWidth, m_netStrip.dwHeight, kKeyBlue);
+  m_netStripFirst = first;
+
+  const KeepNetNode* node = m_keepNet;
+  for (int i = 0; i < first && node != nullptr; ++i) node = node->next;
+  for (int64_t i = 0; i < cells && node != nullptr; ++i, node = node->next) {
+    const int x = static_cast<int>(w * i);
+    CKQBitmapProc::Blit(&m_netStrip, x, 0, &m_fishPic[node->species][1][SizeClass(node->length)], 0, 0, 0, 0, 1,
+                        kKeyBlue);
+    DrawNumber(static_cast<uint32_t>(node->length), m_netStrip, x + 60, 198, 1);
+    CKQBitmapProc::Blit(&m_netStrip, x + kLabelX[node->species], 165, &m_labelSpecies[node->species], 0, 0, 0, 0, 1,
+                        kKeyBlue);
+  }
+}
+
+void CGameWnd::DrawKeepNetWindow(int sourceX) {
+  CKQBitmapProc::Blit(&m_saved, 0, 0, &m_titleNet, 0, 0, 0, 0, 0, 0);
+  DrawNumber(m_points, m_saved, 62, 46, 0);
+  DrawNumber(static_cast<uint32_t>(m_netCount), m_saved, 170, 46, 0);
+  if (m_netStrip.dwWidth <= static_cast<uint32_t>(kWindowWidth)) {
+    CKQBitmapProc::Blit(&m_saved, 20, 68, &m_netStrip, 0, 0, 0, 0, 1, kKeyBlue);
+  } else {
+    CKQBitmapProc::Blit(&m_saved, 20, 68, &m_netStrip, sourceX, 0, kWindowWidth, kStripHeight, 1, kKeyBlue);
+  }
+  Present(m_saved);
+}
+
+void CGameWnd::ShowKeepNet() {
+  int count = 0;
+  for (const KeepNetNode* node = m_keepNet; node != nullptr; node = node->next) ++count;
+  m_netCount = count;
+  BuildNetStrip(0);
+  m_netPage = 0;
+  DrawKeepNetWindow(0);
+}
+
+void CGameWnd::OnKeepNetTap(int x, int y) {
+  if (!Within(y, 284, 310)) return;
+
+  if (Within(x, 99, 133)) {
+    for (int i = 0; i < kCloseFadeFrames; ++i) {
+      m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
+      Present(m_saved);
+    }
+    CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
+    DrawMenu();
+    m_menuState = kMenuMain;
+    return;
+  }
+
+  const bool previous = Within(x, 46, 86);
+  const bool next = Within(x, 149, 188);
+  if (!previous && !next) return;
+  const int64_t w = m_fishPic[0][0][0].dwWidth;
+  const int64_t page = m_netPage;
+  if (w == 0) return;  // cells without width have nothing to scroll
+  if (previous && page == 0) return;
+  if (next && (m_netCount - page) * w <= kWindowWidth) return;
+
+  // The pixels of the whole keep net this scroll shows, and the cells they lie in.
+  const int64_t travel = (kScrollFrames - 1) * kScrollStep;
+  const int64_t low = previous ? std::min((page - 1) * w, page * w - travel) : page * w;
+  const int64_t high = (previous ? page * w : std::max(page * w + travel, (page + 1) * w)) + kWindowWidth;
+  const int64_t firstCell = std::max<int64_t>(0, FloorDiv(low, w));
+  const int64_t lastCell = std::min<int64_t>(m_netCount - 1, (high - 1) / w);
+  const int64_t stripCells = static_cast<int64_t>(m_netStrip.dwWidth) / w;
+  if (firstCell < m_netStripFirst || lastCell >= m_netStripFirst + stripCells) {
+    const int64_t capacity = StripCapacity(w, m_netCount);
+    const int64_t centred = firstCell - (capacity - (lastCell - firstCell + 1)) / 2;
+    BuildNetStrip(static_cast<int>(std::clamp<int64_t>(centred, 0, std::max<int64_t>(0, m_netCount - capacity))));
+  }
+
+  const int64_t origin = page * w - static_cast<int64_t>(m_netStripFirst) * w;
+  const int64_t direction = previous ? -1 : 1;
+  for (int64_t off = 0; off <= travel; off += kScrollStep) DrawKeepNetWindow(static_cast<int>(origin + direction * off));
+  DrawKeepNetWindow(static_cast<int>(origin + direction * w));
+  m_netPage = static_cast<int32_t>(page + direction);
+}
