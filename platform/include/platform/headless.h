@@ -17,6 +17,9 @@ void PenMove(int x, int y);
 void PenUp(int x, int y);
 void Tap(int x, int y);
 
+// How many timer expiries have been delivered since Start.
+uint64_t TimerExpiries();
+
 // The display as presented last, 240 x 320 RGB565, row by row from the top left.
 const uint16_t* DisplayPixels();
 uint32_t DisplayCrc();

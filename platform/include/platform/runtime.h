@@ -12,6 +12,7 @@ struct RuntimeOptions {
   BackendKind backend = BackendKind::kHeadless;
   std::wstring programDir;  // empty: the directory of the running program
   std::string tracePath;    // headless: where the trace goes (empty: none)
+  bool keepTraceInMemory = true;  // for headless::TraceLines
   // Desktop
   int scale = 0;  // 0: the largest integer scale that fits, at most 4
   bool fullScreen = false;

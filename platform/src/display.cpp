@@ -1,0 +1,149 @@
+// The display: a 240 x 320 RGB565 surface reached through pitches, as display memory is.
+#include "platform/display.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+#include "platform/headless.h"
+#include "platform/window.h"
+#include "runtime_state.h"
+#include "trace.h"
+
+namespace platform::display {
+namespace {
+
+constexpr int kPixels = kWidth * kHeight;
+
+struct DisplayState {
+  bool open = false;
+  bool input = false;
+  bool drawing = false;
+  // Display memory. In the rotated layout it holds 320-pixel rows, one per
+  // display column, read from the far end: both pitches are negative.
+  std::array<uint16_t, kPixels> memory{};
+  std::array<uint16_t, kPixels> shown{};
+};
+
+DisplayState& Display() {
+  static DisplayState state;
+  return state;
+}
+
+bool Rotated() { return detail::State().options.rotatedDisplay; }
+
+uint8_t* Base() {
+  auto* memory = reinterpret_cast<uint8_t*>(Display().memory.data());
+  if (!Rotated()) return memory;
+  return memory + (static_cast<size_t>(kWidth - 1) * kHeight + (kHeight - 1)) * 2;
+}
+
+// The upright picture of display memory.
+void CopyShown() {
+  DisplayState& d = Display();
+  if (!Rotated()) {
+    d.shown = d.memory;
+    return;
+  }
+  const Properties p = GetProperties();
+  const uint8_t* base = Base();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      std::memcpy(&d.shown[static_cast<size_t>(y) * kWidth + x],
+                  base + static_cast<ptrdiff_t>(x) * p.xPitch + static_cast<ptrdiff_t>(y) * p.yPitch, 2);
+    }
+  }
+}
+
+}  // namespace
+
+bool Open(Window* window, uint32_t flags) {
+  if (Display().open || !window || !window->IsWindow()) return false;
+  Display().open = true;
+  return true;
+}
+
+bool Close() {
+  if (!Display().open) return false;
+  Display().open = false;
+  Display().drawing = false;
+  return true;
+}
+
+bool OpenInput() {
+  Display().input = true;
+  return true;
+}
+
+bool CloseInput() {
+  const bool was = Display().input;
+  Display().input = false;
+  return was;
+}
+
+Properties GetProperties() {
+  if (Rotated()) return Properties{kWidth, kHeight, -kHeight * 2, -2, 16, kFormatDirect | kFormat565};
+  return Properties{kWidth, kHeight, 2, kWidth * 2, 16, kFormatDirect | kFormat565};
+}
+
+void* BeginDraw() {
+  DisplayState& d = Display();
+  if (!d.open || d.drawing) return nullptr;
+  d.drawing = true;
+  return Base();
+}
+
+bool EndDraw() {
+  DisplayState& d = Display();
+  if (!d.drawing) return false;
+  d.drawing = false;
+  CopyShown();
+  char line[32];
+  std::snprintf(line, sizeof line, "present %08x", headless::DisplayCrc());
+  detail::Trace(line);
+  if (detail::State().options.backend == BackendKind::kDesktop) detail::DesktopPresent(d.shown.data());
+  return true;
+}
+
+int ScreenWidth() { return kWidth; }
+int ScreenHeight() { return kHeight; }
+
+}  // namespace platform::display
+
+namespace platform {
+
+bool ShellFullScreen(Window* window, uint32_t flags) { return window && window->IsWindow(); }
+
+bool HideCommandBar(Window* frame) { return true; }
+
+namespace detail {
+
+void ResetDisplay() {
+  auto& d = display::Display();
+  d.open = d.input = d.drawing = false;
+  d.memory.fill(0);
+  d.shown.fill(0);
+}
+
+const uint16_t* ShownPixels() { return display::Display().shown.data(); }
+
+}  // namespace detail
+
+namespace headless {
+
+const uint16_t* DisplayPixels() { return detail::ShownPixels(); }
+
+uint32_t DisplayCrc() {
+  // Little-endian bytes, whatever the host's order.
+  std::array<uint8_t, display::kWidth * display::kHeight * 2> bytes;
+  const uint16_t* pixels = detail::ShownPixels();
+  for (size_t i = 0; i < display::kWidth * display::kHeight; ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(pixels[i]);
+    bytes[2 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
+  }
+  return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+}  // namespace headless
+}  // namespace platform

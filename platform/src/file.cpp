@@ -1,0 +1,184 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/system.h"
+#include "trace.h"
+
+namespace platform {
+namespace {
+
+FileFaults g_faults;
+int g_writeCount = 0;
+
+// A file inside the program directory is traced by its name alone; others not at all.
+void TraceOpen(const std::wstring& path, File::Mode mode) {
+  const std::wstring dir = ProgramDirectory();
+  if (path.size() <= dir.size() || path.compare(0, dir.size(), dir) != 0) return;
+  detail::Trace(std::string(mode == File::Mode::kRead ? "read " : "write ") + ToUtf8(path.substr(dir.size())));
+}
+
+}  // namespace
+
+std::string ToUtf8(const std::wstring& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t wc : text) {
+    const uint32_t c = static_cast<uint32_t>(wc);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::wstring FromUtf8(const std::string& text) {
+  std::wstring out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+      out += L'\uFFFD';
+      ++i;
+      continue;
+    }
+    uint32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    bool valid = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!valid) {
+      out += L'\uFFFD';
+      ++i;
+      continue;
+    }
+    out += static_cast<wchar_t>(c);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+File::~File() { Close(); }
+
+bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
+  Close();
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case Mode::kRead: flags |= O_RDONLY; break;
+    case Mode::kReadWrite: flags |= O_RDWR; break;
+    case Mode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  const std::string name = ToUtf8(path);
+  fd_ = ::open(name.c_str(), flags, 0644);
+  if (fd_ < 0) return false;
+  struct stat info;
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Close();
+    return false;
+  }
+  TraceOpen(path, mode);
+  return true;
+}
+
+bool File::Read(void* buffer, uint32_t size, uint32_t* got) {
+  if (got) *got = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  uint32_t total = 0;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  while (total < size) {
+    const ssize_t n = ::read(fd_, bytes + total, size - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (got) *got = total;
+  return true;
+}
+
+bool File::Write(const void* buffer, uint32_t size, uint32_t* written) {
+  if (written) *written = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  ++g_writeCount;
+  if (g_faults.diskFull || g_writeCount == g_faults.failWriteNumber) return false;
+  uint32_t limit = size;
+  if (g_writeCount == g_faults.shortWriteNumber) limit = size / 2;
+  uint32_t total = 0;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  while (total < limit) {
+    const ssize_t n = ::write(fd_, bytes + total, limit - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (written) *written = total;
+  return total == size;
+}
+
+bool File::Flush() {
+  if (fd_ < 0 || g_faults.failFlush) return false;
+  return ::fsync(fd_) == 0;
+}
+
+uint64_t File::Size() const {
+  struct stat info;
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+bool File::Close() {
+  if (fd_ < 0) return false;
+  const bool ok = ::close(fd_) == 0;
+  fd_ = -1;
+  return ok;
+}
+
+bool FileExists(const std::wstring& path) {
+  struct stat info;
+  return ::stat(ToUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DeleteFileW(const std::wstring& path) { return ::unlink(ToUtf8(path).c_str()) == 0; }
+
+bool ReplaceFile(const std::wstring& from, const std::wstring& to) {
+  if (g_faults.failReplace) return false;
+  if (::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) != 0) return false;
+  // Make the new name durable too.
+  const std::string target = ToUtf8(to);
+  const size_t slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+void InjectFileFaults(const FileFaults& faults) {
+  g_faults = faults;
+  g_writeCount = 0;
+}
+
+void ClearFileFaults() { InjectFileFaults(FileFaults{}); }
+
+}  // namespace platform
