@@ -1,0 +1,65 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+const char kUsage[] =
+    "usage: tidewick [--scale N] [--fullscreen] [--dir DIR]\n"
+    "       tidewick --headless --script FILE [--trace FILE] [--dir DIR] [--timing]\n"
+    "  --scale N      show the 240 x 320 screen N times larger (1 to 8; default: the largest that fits, at most 4)\n"
+    "  --fullscreen   start full screen (F11 toggles)\n"
+    "  --dir DIR      read the pictures, sounds and settings from DIR instead of the program's own directory\n"
+    "  --headless     run without a window on a virtual clock, driven by an input script\n"
+    "  --script FILE  the input script (wait MS, down/move/up/tap X Y, shot FILE.png, end)\n"
+    "  --trace FILE   write every service call (frames, sounds, timers, files...) to FILE\n"
+    "  --timing       report how many ticks per second the script ran in real time\n";
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {
+  *line = CommandLine{};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) {
+        *error = std::string(arg) + " needs a value";
+        return false;
+      }
+      *out = argv[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      line->help = true;
+    } else if (arg == "--headless") {
+      line->headless = true;
+    } else if (arg == "--fullscreen") {
+      line->fullScreen = true;
+    } else if (arg == "--timing") {
+      line->timing = true;
+    } else if (arg == "--script") {
+      if (!value(&line->script)) return false;
+    } else if (arg == "--trace") {
+      if (!value(&line->trace)) return false;
+    } else if (arg == "--dir") {
+      if (!value(&line->dir)) return false;
+    } else if (arg == "--scale") {
+      std::string text;
+      if (!value(&text)) return false;
+      const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), line->scale);
+      if (problem != std::errc() || end != text.data() + text.size() || line->scale < 1 || line->scale > 8) {
+        *error = "--scale needs a whole number from 1 to 8";
+        return false;
+      }
+    } else {
+      *error = "unknown option " + std::string(arg);
+      return false;
+    }
+  }
+  if (line->headless && line->script.empty() && !line->help) {
+    *error = "--headless needs --script FILE";
+    return false;
+  }
+  if (!line->headless && (!line->script.empty() || !line->trace.empty() || line->timing)) {
+    *error = "--script, --trace and --timing go with --headless";
+    return false;
+  }
+  return true;
+}

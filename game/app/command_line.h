@@ -1,0 +1,20 @@
+// The program's command line.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::string script;
+  std::string trace;
+  std::string dir;
+  int scale = 0;
+  bool fullScreen = false;
+  bool timing = false;
+};
+
+// False with a message for anything it does not understand.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error);
+
+extern const char kUsage[];

@@ -1,0 +1,94 @@
+// Tidewick: starts the platform backend, the application, and the message loop or the script.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "platform/file.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "platform/system.h"
+
+namespace {
+
+bool ReadScript(const std::string& path, std::vector<platform::headless::Command>* commands) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "tidewick: cannot read the script %s\n", path.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!platform::headless::ParseScript(text.str(), commands, &error)) {
+    std::fprintf(stderr, "tidewick: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Without its pictures the program would only stack up message boxes.
+bool AssetPackPresent() {
+  const std::wstring dir = platform::ProgramDirectory();
+  if (platform::FileExists(dir + L"palette.shp")) return true;
+  std::fprintf(stderr,
+               "tidewick: no asset pack in %s (palette.shp is missing); build it with "
+               "'cmake --build build/default' (the build writes it next to the program) or pass --dir DIR\n",
+               platform::ToUtf8(dir).c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, &line, &error)) {
+    std::fprintf(stderr, "tidewick: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  std::vector<platform::headless::Command> commands;
+  if (line.headless && !ReadScript(line.script, &commands)) return 2;
+
+  platform::RuntimeOptions options;
+  options.backend = line.headless ? platform::BackendKind::kHeadless : platform::BackendKind::kDesktop;
+  if (!line.dir.empty()) {
+    options.programDir = platform::FromUtf8(line.dir);
+    if (options.programDir.back() != platform::kPathSeparator) options.programDir += platform::kPathSeparator;
+  }
+  options.tracePath = line.trace;
+  options.keepTraceInMemory = false;
+  options.scale = line.scale;
+  options.fullScreen = line.fullScreen;
+  // Checked before the window opens, so a missing pack costs one clear line.
+  platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless,
+                                           .programDir = options.programDir,
+                                           .keepTraceInMemory = false});
+  if (!AssetPackPresent()) return 1;
+  if (!platform::Start(options)) {
+    std::fprintf(stderr, "tidewick: cannot open the game window\n");
+    return 1;
+  }
+
+  theApp.InitInstance();
+  if (line.headless) {
+    const auto begin = std::chrono::steady_clock::now();
+    platform::headless::RunCommands(commands);
+    if (line.timing) {
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const uint64_t ticks = platform::headless::TimerExpiries();
+      std::printf("tidewick: %llu ticks in %.3f s of real time: %.0f ticks per second\n",
+                  static_cast<unsigned long long>(ticks), seconds, seconds > 0 ? ticks / seconds : 0.0);
+    }
+  } else {
+    platform::RunMessageLoop();
+  }
+  theApp.ExitInstance();
+  platform::ExitProgram(0);
+}
