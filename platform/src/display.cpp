@@ -61,6 +61,7 @@ void CopyShown() {
 bool Open(Window* window, uint32_t flags) {
   if (Display().open || !window || !window->IsWindow()) return false;
   Display().open = true;
+  detail::Trace("display open");
   return true;
 }
 
@@ -68,6 +69,7 @@ bool Close() {
   if (!Display().open) return false;
   Display().open = false;
   Display().drawing = false;
+  detail::Trace("display close");
   return true;
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the real desktop build under Xvfb, checks a screenshot of its window,
+# clicks through the main menu, and ends it by closing the window.
+set -euo pipefail
+tidewick=$1
+xwin=$2
+out=${3:-$(mktemp -d)}
+mkdir -p "$out"
+
+display_number=$((100 + RANDOM % 800))
+Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=":$display_number"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export SDL_AUDIODRIVER=dummy
+"$tidewick" --scale 2 >"$out/stdout.txt" 2>&1 &
+game=$!
+
+"$xwin" Tidewick wait
+id=$("$xwin" Tidewick id)
+click() { xdotool mousemove --window "$id" "$(($1 * 2))" "$(($2 * 2))" click 1; }
+
+sleep 5  # the title sequence
+"$xwin" Tidewick shot "$out/desktop-menu.png" | tee "$out/menu.txt"
+read -r size colours _ <"$out/menu.txt"
+[ "$size" = "480x640" ] || { echo "window is $size, not 480x640"; exit 1; }
+[ "$colours" -gt 8 ] || { echo "the menu shows only $colours colours"; exit 1; }
+
+# The first entry: two taps open the map, the start button starts the outing.
+click 190 160; sleep 0.4; click 190 160; sleep 2
+"$xwin" Tidewick shot "$out/desktop-map.png"
+click 205 296; sleep 4
+"$xwin" Tidewick shot "$out/desktop-outing.png"
+
+"$xwin" Tidewick close
+for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then
+  echo "the program did not end when its window was closed"
+  kill $game
+  exit 1
+fi
+wait $game
+echo "desktop test passed"
