@@ -1,1 +1,207 @@
+// Presenting a bitmap on the display and the two whole-display effects.
+#include <algorithm>
+#include <cstdint>
+
+#include "bitmap_internal.h"
+#include "current_palette.h"
 #include "kqlib.h"
+#include "pixel_rows.h"
+#include "platform/display.h"
+#include "platform/system.h"
+#include "simd_pixels.h"
+
+namespace {
+
+constexpr uint32_t kNoKey = 0x10000000;
+
+struct Surface {
+  uint8_t* base;
+  int64_t xPitch;
+  int64_t yPitch;
+  uint16_t* At(int64_t x, int64_t y) const { return reinterpret_cast<uint16_t*>(base + x * xPitch + y * yPitch); }
+};
+
+struct Look {
+  bool keyed;
+  uint16_t key;
+  bool bright;
+  int16_t delta;
+};
+
+// The display rectangle [x0, x1) x [y0, y1) that has bitmap pixels under it;
+// display (x, y) shows bitmap (srcX + x, srcY + y).
+struct Placement {
+  int64_t srcX, srcY, x0, x1, y0, y1;
+};
+
+void WritePixels(const Surface& s, int64_t x, int64_t y, const uint16_t* src, size_t n, const Look& look) {
+  if (s.xPitch == 2) {
+    uint16_t* d = s.At(x, y);
+    if (look.bright) {
+      kqlib::rows::Brighten16(d, src, n, look.delta, look.keyed, look.key);
+    } else if (look.keyed) {
+      kqlib::rows::CopyKeyed16(d, src, n, look.key);
+    } else {
+      kqlib::rows::Copy16(d, src, n);
+    }
+    return;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    uint16_t v = src[i];
+    if (look.keyed && v == look.key) continue;
+    if (look.bright) v = CKQBitmapProc::SetPixelValue(v, look.delta);
+    *s.At(x + static_cast<int64_t>(i), y) = v;
+  }
+}
+
+#if defined(__SSE2__)
+// A display whose columns are contiguous (y pitch +-2 bytes), as on rotated
+// display memory: 8 x 8 blocks are turned so that each column is one store.
+void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
+  const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
+  const __m128i delta = _mm_set1_epi16(look.delta);
+  const bool down = s.yPitch == 2;
+  const int64_t tileX1 = p.x0 + (p.x1 - p.x0) / 8 * 8;
+  const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
+  for (int64_t x = p.x0; x < tileX1; x += 8) {
+    for (int64_t y = p.y0; y < tileY1; y += 8) {
+      __m128i block[8];
+      for (int r = 0; r < 8; ++r)
+        block[r] = kqlib::simd::Load(kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y + r)) + p.srcX + x);
+      kqlib::simd::Transpose8x8(block);
+      for (int c = 0; c < 8; ++c) {
+        uint16_t* d = s.At(x + c, down ? y : y + 7);
+        const __m128i v = down ? block[c] : kqlib::simd::Reverse(block[c]);
+        const __m128i out = look.bright ? kqlib::simd::Brighten(v, delta) : v;
+        if (look.keyed) {
+          kqlib::simd::Store(d, kqlib::simd::Select(_mm_cmpeq_epi16(v, key), kqlib::simd::Load(d), out));
+        } else {
+          kqlib::simd::Store(d, out);
+        }
+      }
+    }
+  }
+  for (int64_t y = p.y0; y < p.y1; ++y) {
+    const uint16_t* row = kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX;
+    const int64_t from = y < tileY1 ? tileX1 : p.x0;
+    WritePixels(s, from, y, row + from, static_cast<size_t>(p.x1 - from), look);
+  }
+}
+#endif
+
+void Draw16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
+  const size_t n = static_cast<size_t>(p.x1 - p.x0);
+#if defined(__SSE2__)
+  if (s.yPitch == 2 || s.yPitch == -2) {
+    DrawColumns16(s, bmp, p, look);
+    return;
+  }
+#endif
+  // Bitmap rows and display rows both contiguous and back to back: one run.
+  if (s.xPitch == 2 && s.yPitch == static_cast<int64_t>(n) * 2 && bmp->dwWidth == n && p.srcX + p.x0 == 0) {
+    const uint16_t* first = kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + p.y0));
+    WritePixels(s, p.x0, p.y0, first, n * static_cast<size_t>(p.y1 - p.y0), look);
+    return;
+  }
+  for (int64_t y = p.y0; y < p.y1; ++y)
+    WritePixels(s, p.x0, y, kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX + p.x0, n, look);
+}
+
+void Draw8(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look, const uint16_t* table) {
+  constexpr int64_t kChunk = 256;
+  uint16_t colours[kChunk];
+  for (int64_t y = p.y0; y < p.y1; ++y) {
+    const uint8_t* row = kqlib::Row8(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX;
+    for (int64_t x = p.x0; x < p.x1; x += kChunk) {
+      const size_t n = static_cast<size_t>(std::min(kChunk, p.x1 - x));
+      kqlib::rows::Index8(colours, row + x, n, table);
+      WritePixels(s, x, y, colours, n, look);
+    }
+  }
+}
+
+}  // namespace
+
+uint32_t CKQLib::KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int bottom, uint32_t key) {
+  if (bitmap == nullptr) return KQERR_NO_BITMAP;
+  if (m_bInitialized == 0) return KQERR_NOT_INIT;
+  if (!kqlib::HasPixels(bitmap)) return KQERR_FORMAT;
+  int64_t r = right, b = bottom;
+  if (right == 0 || bottom == 0) {
+    r = static_cast<int64_t>(bitmap->dwWidth) + srcX;
+    b = static_cast<int64_t>(bitmap->dwHeight) + srcY;
+  }
+  const int64_t width = m_displayProps.width, height = m_displayProps.height;
+  if (r > width || b > height) return KQERR_FORMAT;
+  if (bitmap->wBitCount != 16 && bitmap->wBitCount != 8) return KQ_OK;
+
+  Look look{key != kNoKey, CKQBitmapProc::KQ24RGB16Short(key, 6), m_bBrightnessOn != 0, m_nBrightness};
+  uint16_t scratch[256];
+  const uint16_t* table = nullptr;
+  if (bitmap->wBitCount == 8) {
+    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
+    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+  }
+  Placement p;
+  p.srcX = srcX;
+  p.srcY = srcY;
+  p.x0 = std::max<int64_t>(0, -p.srcX);
+  p.x1 = std::min<int64_t>(width, static_cast<int64_t>(bitmap->dwWidth) - p.srcX);
+  p.y0 = std::max<int64_t>(0, -p.srcY);
+  p.y1 = std::min<int64_t>(height, static_cast<int64_t>(bitmap->dwHeight) - p.srcY);
+
+  auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
+  if (base == nullptr) return KQ_OK;
+  if (p.x0 < p.x1 && p.y0 < p.y1) {
+    const Surface surface{base, m_displayProps.xPitch, m_displayProps.yPitch};
+    if (table == nullptr) {
+      Draw16(surface, bitmap, p, look);
+    } else {
+      Draw8(surface, bitmap, p, look, table);
+    }
+  }
+  platform::display::EndDraw();
+  return KQ_OK;
+}
+
+uint32_t CKQLib::KQClearScreen(int16_t colour) {
+  if (m_bInitialized == 0) return KQERR_NOT_INIT;
+  if (m_displayProps.bitsPerPixel != 16) {
+    platform::MessageBoxW(L"Not supported currently.");
+    return KQ_OK;
+  }
+  auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
+  if (base == nullptr) return KQ_OK;
+  const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch};
+  for (int64_t y = 0; y < static_cast<int64_t>(m_displayProps.height); ++y)
+    for (int64_t x = 0; x < static_cast<int64_t>(m_displayProps.width); ++x)
+      *s.At(x, y) = static_cast<uint16_t>(colour);
+  platform::display::EndDraw();
+  return KQ_OK;
+}
+
+// The fade walks a fixed 240 x 320, cut to the display if it were smaller.
+uint32_t CKQLib::KQFade(int steps, int delayArg, uint8_t mode) {
+  if (steps <= 0) return KQ_OK;
+  int64_t delay = delayArg;
+  for (int step = 0; step < steps; ++step) {
+    auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
+    if (base != nullptr) {
+      const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch};
+      const int64_t rows = std::min<int64_t>(320, m_displayProps.height);
+      const int64_t columns = std::min<int64_t>(240, m_displayProps.width);
+      if (mode == 2) {
+        for (int64_t y = 0; y < rows; ++y) {
+          for (int64_t x = 0; x < columns; ++x) {
+            uint16_t* pixel = s.At(x, y);
+            *pixel = *pixel < 0x0820 ? 0 : static_cast<uint16_t>(*pixel - 0x0820);
+          }
+        }
+      }
+      platform::display::EndDraw();
+    }
+    platform::Sleep(delay < 0 ? 0 : static_cast<uint32_t>(delay));
+    delay -= 20;
+  }
+  return KQ_OK;
+}
