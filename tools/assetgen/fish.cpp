@@ -1,0 +1,252 @@
+// The three species as they hang from the line: five size classes side by side
+// in each strip, three wriggle frames per species, and their name labels.
+#include <cmath>
+#include <vector>
+
+#include "draw.h"
+#include "families.h"
+#include "palettes.h"
+
+namespace assetgen {
+
+namespace {
+constexpr int kPieceWidth = 100;  // the keep net's cell width follows from this
+constexpr int kPieceHeight = 160;
+constexpr int kSizeClasses = 5;
+constexpr double kLengths[kSizeClasses] = {56, 74, 94, 116, 138};  // tail tip stays inside 160 rows
+
+enum class Tail { kForked, kRounded, kNotched };
+
+struct Species {
+  const char* stripPrefix;
+  double depth;  // half body height as a share of the length
+  Colour back, flank, belly, fin;
+  Tail tail;
+  bool scales, barbels, stripe;
+};
+
+const Species kSpecies[3] = {
+    // A slim silvery fish with a dark stripe along its side.
+    {"pirami", 0.115, Rgb8(70, 96, 120), Rgb8(190, 204, 214), Rgb8(242, 244, 240), Rgb8(150, 170, 186), Tail::kForked,
+     false, false, true},
+    // A deep-bodied bronze fish.
+    {"bunga", 0.3, Rgb8(96, 70, 30), Rgb8(178, 128, 52), Rgb8(226, 190, 110), Rgb8(150, 96, 44), Tail::kRounded, true,
+     false, false},
+    // A big golden fish with barbels at its mouth.
+    {"inga", 0.19, Rgb8(120, 96, 36), Rgb8(222, 168, 54), Rgb8(246, 222, 150), Rgb8(200, 120, 50), Tail::kNotched, true,
+     true, false},
+};
+
+struct Point {
+  double x, y;
+};
+
+struct Body {
+  double length, halfDepth, bend, top, cx;
+  Point Spine(double s) const {
+    return {cx + bend * length * 0.22 * s * s, top + s * length * 0.78};
+  }
+  Point Normal(double s) const {  // points to the fish's back (the right)
+    const Point a = Spine(std::fmax(0, s - 0.01)), b = Spine(std::fmin(1, s + 0.01));
+    const double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy);
+    return {dy / n, -dx / n};
+  }
+  double Width(double s) const {
+    return halfDepth * std::pow(std::sin(kPi * (0.05 + 0.9 * s)), 0.65) * (1.2 - 0.7 * s);
+  }
+  Point Side(double s, double share) const {  // share +1 = back edge, -1 = belly edge
+    const Point p = Spine(s), n = Normal(s);
+    const double w = Width(s) * share;
+    return {p.x + n.x * w, p.y + n.y * w};
+  }
+};
+
+void BodyPath(cairo_t* cr, const Body& body) {
+  constexpr int kSteps = 48;
+  for (int i = 0; i <= kSteps; ++i) {
+    const Point p = body.Side(i / double(kSteps), 1);
+    i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const Point p = body.Side(i / double(kSteps), -1);
+    cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+}
+
+void FinPath(cairo_t* cr, const Body& body, double from, double to, double side, double height) {
+  const Point a = body.Side(from, side), b = body.Side(to, side);
+  const Point n = body.Normal((from + to) / 2);
+  const double out = side >= 0 ? 1 : -1;
+  cairo_move_to(cr, a.x, a.y);
+  cairo_curve_to(cr, a.x + n.x * out * height, a.y + height * 0.3, b.x + n.x * out * height * 0.8, b.y, b.x, b.y);
+  cairo_close_path(cr);
+}
+
+void TailPath(cairo_t* cr, const Body& body, Tail tail) {
+  const Point base = body.Spine(1.0), n = body.Normal(1.0);
+  const double spread = body.halfDepth * (tail == Tail::kRounded ? 0.9 : 1.05);
+  const double reach = body.length * 0.24;
+  const double lean = body.bend * body.length * 0.12;
+  const Point left{base.x - n.x * spread + lean, base.y + reach}, right{base.x + n.x * spread + lean, base.y + reach};
+  const Point stem{base.x, base.y - 2};
+  cairo_move_to(cr, stem.x - n.x * body.Width(0.97), stem.y);
+  cairo_line_to(cr, left.x - spread * 0.2, left.y);
+  if (tail == Tail::kRounded) {
+    cairo_curve_to(cr, left.x, left.y + reach * 0.25, right.x, right.y + reach * 0.25, right.x + spread * 0.2, right.y);
+  } else {
+    const double notch = tail == Tail::kForked ? 0.65 : 0.3;
+    cairo_line_to(cr, base.x + lean, base.y + reach * (1 - notch));
+    cairo_line_to(cr, right.x + spread * 0.2, right.y);
+  }
+  cairo_line_to(cr, stem.x + n.x * body.Width(0.97), stem.y);
+  cairo_close_path(cr);
+}
+
+void DrawFish(cairo_t* cr, const Species& species, double length, double bend, double cx) {
+  const Body body{length, length * species.depth, bend, 8, cx};
+  const Colour rim = Shade(species.back, 0.55);
+  cairo_set_line_width(cr, 1.3);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+  // The line and the hook in the mouth.
+  SetColour(cr, Rgb8(230, 232, 236));
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, cx + 0.5, 0);
+  cairo_line_to(cr, cx + 0.5, body.top + 1);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.3);
+
+  // Fins behind the body: dorsal on the back, pelvic and anal on the belly.
+  for (auto [from, to, side, height] : {std::tuple{0.28, 0.58, 1.0, body.halfDepth * 0.9},
+                                        std::tuple{0.42, 0.55, -1.0, body.halfDepth * 0.55},
+                                        std::tuple{0.66, 0.8, -1.0, body.halfDepth * 0.5}}) {
+    FinPath(cr, body, from, to, side, height);
+    SetColour(cr, species.fin);
+    cairo_fill_preserve(cr);
+    SetColour(cr, rim);
+    cairo_stroke(cr);
+  }
+  TailPath(cr, body, species.tail);
+  SetColour(cr, species.fin);
+  cairo_fill_preserve(cr);
+  SetColour(cr, rim);
+  cairo_stroke(cr);
+
+  // Body: belly on the lit left, back on the right.
+  BodyPath(cr, body);
+  const double w = body.halfDepth * 1.2;
+  cairo_pattern_t* shading = cairo_pattern_create_linear(cx - w, 0, cx + w, 0);
+  cairo_pattern_add_color_stop_rgb(shading, 0.0, species.belly.r, species.belly.g, species.belly.b);
+  cairo_pattern_add_color_stop_rgb(shading, 0.45, species.flank.r, species.flank.g, species.flank.b);
+  cairo_pattern_add_color_stop_rgb(shading, 1.0, species.back.r, species.back.g, species.back.b);
+  cairo_set_source(cr, shading);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(shading);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  if (species.scales) {
+    const double step = std::fmax(4.0, length / 16);
+    SetColour(cr, Colour{species.back.r, species.back.g, species.back.b, 0.45});
+    cairo_set_line_width(cr, 0.9);
+    for (double y = body.top + length * 0.18; y < body.top + length * 0.8; y += step * 0.8)
+      for (double x = cx - w; x < cx + w; x += step) {
+        const double offset = std::fmod((y - body.top) / (step * 0.8), 2.0) < 1 ? 0 : step / 2;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + offset, y, step / 2, 0.15 * kPi, 0.85 * kPi);
+        cairo_stroke(cr);
+      }
+  }
+  if (species.stripe) {
+    cairo_set_line_width(cr, std::fmax(1.5, length / 45));
+    SetColour(cr, Colour{species.back.r, species.back.g, species.back.b, 0.8});
+    for (int i = 0; i <= 30; ++i) {
+      const Point p = body.Side(0.2 + 0.78 * i / 30.0, 0.15);
+      i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, Colour{1, 1, 1, 0.7});  // a glint along the lit flank
+    for (int i = 0; i <= 30; ++i) {
+      const Point p = body.Side(0.15 + 0.6 * i / 30.0, -0.45);
+      i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_stroke(cr);
+  }
+  // Gill cover.
+  const Point gillA = body.Side(0.2, 0.85), gillB = body.Side(0.2, -0.85), gillMid = body.Spine(0.25);
+  cairo_move_to(cr, gillA.x, gillA.y);
+  cairo_curve_to(cr, gillMid.x, gillMid.y, gillMid.x, gillMid.y, gillB.x, gillB.y);
+  SetColour(cr, Colour{rim.r, rim.g, rim.b, 0.8});
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  SetColour(cr, rim);
+  cairo_set_line_width(cr, 1.3);
+  cairo_stroke(cr);
+
+  // Pectoral fin over the body, then the eye.
+  FinPath(cr, body, 0.22, 0.34, -0.2, body.halfDepth * 0.7);
+  SetColour(cr, Colour{species.fin.r, species.fin.g, species.fin.b, 0.9});
+  cairo_fill_preserve(cr);
+  SetColour(cr, rim);
+  cairo_stroke(cr);
+  const Point eye = body.Side(0.1, 0.1);
+  const double eyeRadius = std::fmax(2.2, length / 28);
+  cairo_arc(cr, eye.x, eye.y, eyeRadius, 0, 2 * kPi);
+  SetColour(cr, Rgb8(250, 236, 180));
+  cairo_fill(cr);
+  cairo_arc(cr, eye.x + 0.4, eye.y + 0.4, eyeRadius * 0.55, 0, 2 * kPi);
+  SetColour(cr, Rgb8(16, 16, 20));
+  cairo_fill(cr);
+
+  if (species.barbels) {
+    cairo_set_line_width(cr, 1.2);
+    SetColour(cr, Shade(species.flank, 0.7));
+    const Point mouth = body.Spine(0.01);
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, mouth.x + side * 2, mouth.y + 2);
+      cairo_curve_to(cr, mouth.x + side * length * 0.08, mouth.y + 3, mouth.x + side * length * 0.1,
+                     mouth.y + length * 0.06, mouth.x + side * length * 0.11, mouth.y + length * 0.1);
+      cairo_stroke(cr);
+    }
+  }
+}
+}  // namespace
+
+std::vector<Strip> DrawFishStrips() {
+  std::vector<Strip> strips;
+  const double bends[3] = {-1.0, 0.0, 1.0};  // shown 0, 1, 2, 1: a wriggle from side to side
+  for (const Species& species : kSpecies)
+    for (int frame = 0; frame < 3; ++frame) {
+      auto canvas = std::make_unique<Canvas>(kSizeClasses * kPieceWidth, kPieceHeight);
+      for (int size = 0; size < kSizeClasses; ++size)
+        DrawFish(canvas->cr(), species, kLengths[size], bends[frame], size * kPieceWidth + 50);
+      strips.push_back({std::string(species.stripPrefix) + "0" + std::to_string(frame + 1) + ".shk", std::move(canvas),
+                        kKeyBlue});
+    }
+  return strips;
+}
+
+void DrawSpeciesLabels(Pack& pack) {
+  struct Label {
+    const char* file;
+    const char* name;
+    int width;
+  };
+  for (const Label& label : {Label{"cornet.shk", "Cornet", 70}, Label{"crucian.shk", "Crucian", 78},
+                             Label{"carp.shk", "Carp", 54}}) {
+    Canvas canvas(label.width, 18);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 0.5, 0.5, label.width - 1, 17, 4);
+    SetColour(cr, ink::kOutline);
+    cairo_fill(cr);
+    RoundedRect(cr, 1.5, 1.5, label.width - 3, 15, 3);
+    SetColour(cr, ink::kCream);
+    cairo_fill(cr);
+    Text(cr, label.name, label.width / 2.0, 13, {11, true}, ink::kInk, Align::kCentre);
+    pack.Image(label.file, ToKeyed16(canvas, kKeyBlue));
+  }
+}
+
+}  // namespace assetgen

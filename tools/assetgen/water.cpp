@@ -1,0 +1,41 @@
+#include "water.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+}  // namespace
+
+void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int frameIndex) {
+  const double t = 2 * kPi * frameIndex / kWaterFrames;
+  const int height = frame.height(), width = frame.width();
+  for (int y = style.horizon; y < height; ++y) {
+    const double depth = (y - style.horizon + 1.0) / (height - style.horizon);  // 0 far .. 1 near
+    const int band = static_cast<int>(std::sqrt(y - style.horizon) * 3.2);
+    const double bandPhase = 2 * kPi * Hash01(band, 7, style.seed);
+    const double wavelength = 7 + 70 * depth;
+    const int turns = 1 + band % 2;
+    const Colour base = Mix(style.far, style.near, std::pow(depth, 0.7));
+    const double mirrorWeight = style.reflection * std::pow(1 - depth, 1.6);
+    const int mirrorY = style.horizon - 1 - static_cast<int>((y - style.horizon) * 0.9);
+    for (int x = 0; x < width; ++x) {
+      const double along = 2 * kPi * x / wavelength;
+      const double ripple = 0.6 * std::sin(along + bandPhase + turns * t - style.flowTurns * t) +
+                            0.4 * std::sin(along * 2.7 + bandPhase * 3 - 2 * t - style.flowTurns * t);
+      Colour colour = Shade(base, 1.0 + 0.09 * ripple);
+      if (mirrorY >= 0) {
+        const int wobble = static_cast<int>(std::lround(std::sin(y * 0.8 + t) * (1 + 3 * depth)));
+        const Canvas::Pixel shore = land.At(std::clamp(x + wobble, 0, width - 1), mirrorY);
+        colour = Mix(colour, Shade(Rgb8(shore.r, shore.g, shore.b), 0.85), mirrorWeight);
+      }
+      if (ripple > 0.9 && Hash01(x / 3, band, style.seed + 1) > 0.7 && depth > 0.04)
+        colour = Mix(colour, ink::kGlint, 0.55 + 0.4 * (ripple - 0.9) / 0.1);
+      frame.Set(x, y, {Channel(colour.r), Channel(colour.g), Channel(colour.b), 255});
+    }
+  }
+}
+
+}  // namespace assetgen
