@@ -41,9 +41,10 @@ void ProgramFixture::SetUp() { StartProgram(); }
 
 void ProgramFixture::TearDown() { StopProgram(); }
 
-void ProgramFixture::StartProgram() {
+void ProgramFixture::StartProgram(const std::string& tracePath) {
   StopProgram();
-  platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless, .programDir = dir_.Path()});
+  platform::Start(platform::RuntimeOptions{
+      .backend = platform::BackendKind::kHeadless, .programDir = dir_.Path(), .tracePath = tracePath});
   theApp.InitInstance();
   running_ = true;
 }

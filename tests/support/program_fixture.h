@@ -37,8 +37,9 @@ class ProgramFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Re-runs start-up after a test changed files of the program directory.
-  void StartProgram();
+  // Re-runs start-up after a test changed files of the program directory;
+  // with a trace file, every service call also goes there.
+  void StartProgram(const std::string& tracePath = "");
   void StopProgram();
 
   CMainFrame* Frame() const { return GetMainFrame(); }

@@ -1,0 +1,106 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "program_fixture.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, CommandLine* line, std::string* error) {
+  args.insert(args.begin(), "tidewick");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data(), line, error);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(Parse({"--headless", "--script", "s.txt", "--trace", "t.txt", "--dir", "d", "--timing"}, &line, &error));
+  EXPECT_TRUE(line.headless);
+  EXPECT_EQ(line.script, "s.txt");
+  EXPECT_EQ(line.trace, "t.txt");
+  EXPECT_EQ(line.dir, "d");
+  EXPECT_TRUE(line.timing);
+  ASSERT_TRUE(Parse({"--scale", "3", "--fullscreen"}, &line, &error));
+  EXPECT_EQ(line.scale, 3);
+  EXPECT_TRUE(line.fullScreen);
+}
+
+TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--frobnicate"}, {"--scale"}, {"--scale", "0"}, {"--scale", "2x"}, {"--headless"}, {"--script", "s.txt"},
+      {"--timing"},
+  };
+  for (const auto& args : bad) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(Parse(args, &line, &error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+  ProgramRun run;
+  const std::string command = std::string(TIDEWICK_PROGRAM) + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  tidewick::test::ProgramDir dir;
+  std::string Script(const std::string& text) {
+    const std::string path = dir.PathUtf8() + "script.txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+};
+
+TEST_F(ProgramRunTest, AMalformedScriptIsRefusedBeforeAnythingRuns) {
+  const std::string trace = dir.PathUtf8() + "trace.txt";
+  const ProgramRun run = RunProgram("--headless --dir " + dir.PathUtf8() + " --trace " + trace + " --script " +
+                             Script("wait 100\ntap 1 two\n"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(trace));
+}
+
+TEST_F(ProgramRunTest, AScriptRunsToItsEndAndTheProgramEndsWithStatusZero) {
+  const std::string trace = dir.PathUtf8() + "trace.txt";
+  const std::string shot = dir.PathUtf8() + "title.png";
+  const ProgramRun run = RunProgram("--headless --timing --dir " + dir.PathUtf8() + " --trace " + trace + " --script " +
+                             Script("wait 1000\nshot " + shot + "\nwait 100\n"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("ticks per second"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  std::ifstream in(trace);
+  std::string first, line, last;
+  std::getline(in, first);
+  while (std::getline(in, line)) last = line;
+  EXPECT_EQ(first, "0 create Tidewick");
+  EXPECT_EQ(last.substr(last.find(' ') + 1), "exit 0x00000000");
+}
+
+TEST_F(ProgramRunTest, WithoutAnAssetPackItSaysWhereItLookedInOneLine) {
+  const std::string empty = dir.PathUtf8() + "empty/";
+  std::filesystem::create_directories(empty);
+  const ProgramRun run = RunProgram("--headless --dir " + empty + " --script " + Script("wait 100\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_NE(run.output.find(empty), std::string::npos) << run.output;
+}
+
+}  // namespace
