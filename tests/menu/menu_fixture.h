@@ -1,0 +1,127 @@
+// The program started headless in an empty, private program directory: the
+// real frame and front end, driven tick by tick and tap by tap, with the trace
+// to look at. Pictures a test needs are written into the directory first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/main_frame.h"
+#include "app/settings.h"
+#include "menu/menu_wnd.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+
+class FrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_bBrightAdjust = 1;
+    g_bVolumeAdjust = 1;
+    g_bDayNight = 0;
+    g_nBrightLevel = 5;
+    g_nBrightOffset = 0;
+    g_nVolume = 5;
+    g_nTimeSpeed = 1;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("menu-test-") + test->test_suite_name() + "-" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    dir_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    platform::RuntimeOptions options;
+    options.backend = platform::BackendKind::kHeadless;
+    options.programDir = dir_.wstring() + L"/";
+    ASSERT_TRUE(platform::Start(options));
+  }
+
+  void TearDown() override {
+    if (launched_) theApp.ExitInstance();
+    platform::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // The application's start-up: frame, display, front end.
+  void Launch() {
+    ASSERT_TRUE(theApp.InitInstance());
+    launched_ = true;
+    frame_ = GetMainFrame();
+    menu_ = frame_->GetMenu();
+    ASSERT_NE(menu_, nullptr);
+  }
+
+  // Start-up and the title sequence; the main menu is shown, the trace is empty.
+  void LaunchToMainMenu() {
+    Launch();
+    Tick();
+    ASSERT_EQ(menu_->m_screen, SCREEN_MENU);
+    platform::headless::ClearTrace();
+  }
+
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) menu_->OnTimer(kMenuTimerId);
+  }
+  void Tap(int x, int y) { menu_->OnLButtonDown(platform::kPenButtonDown, {x, y}); }
+  // Two taps: light a main-menu entry, then carry it out.
+  void ChooseEntry(int entry) {
+    const platform::Rect& rect = g_menuRect[entry];
+    Tap(rect.left, rect.top);
+    Tap(rect.left, rect.top);
+  }
+
+  // The field after the event name of each trace line of that event.
+  static std::vector<std::string> Fields(std::string_view event) {
+    std::vector<std::string> fields;
+    for (const std::string& line : platform::headless::TraceEvents(event)) {
+      const size_t first = line.find(' ');
+      const size_t second = line.find(' ', first + 1);
+      fields.push_back(second == std::string::npos ? "" : line.substr(second + 1));
+    }
+    return fields;
+  }
+  // The file names of the sounds played ("-" for a stop), without their flags.
+  static std::vector<std::string> Sounds() {
+    std::vector<std::string> names;
+    for (const std::string& field : Fields("sound")) names.push_back(field.substr(0, field.find(' ')));
+    return names;
+  }
+
+  std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+  void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<uint8_t> ReadBytes(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // A raw 16-bit picture of one colour.
+  void WriteImage(const std::string& name, uint32_t width, uint32_t height, uint16_t colour) const {
+    std::vector<uint8_t> bytes = {'T', 'W'};
+    for (uint32_t value : {width, height}) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+    bytes.push_back(16);
+    bytes.push_back(0);
+    for (uint32_t i = 0; i < width * height; ++i) {
+      bytes.push_back(static_cast<uint8_t>(colour));
+      bytes.push_back(static_cast<uint8_t>(colour >> 8));
+    }
+    WriteBytes(name, bytes);
+  }
+
+  static uint16_t Shown(int x, int y) { return platform::headless::DisplayPixels()[y * 240 + x]; }
+
+  std::filesystem::path dir_;
+  bool launched_ = false;
+  CMainFrame* frame_ = nullptr;
+  CMenuWnd* menu_ = nullptr;
+};
