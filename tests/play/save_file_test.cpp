@@ -1,0 +1,187 @@
+// "savedata.dat": its bytes, what a file of any length restores, and a save
+// that fails part-way, which must leave the previous save as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file.h"
+#include "play_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Catches = std::vector<std::pair<int, int>>;  // (species, length), oldest first
+
+const Bytes kExample = {0x19, 0, 0, 0, 0x1F, 0, 0, 0, 0x01, 0, 0, 0, 0x58, 0, 0, 0, 0x02, 0, 0, 0};
+
+}  // namespace
+
+class SaveFileTest : public PlayTest {
+ protected:
+  void TearDown() override {
+    platform::ClearFileFaults();
+    game_->FreeKeepNet();
+    PlayTest::TearDown();
+  }
+
+  std::filesystem::path SavePath() const { return dir_ / "savedata.dat"; }
+
+  Bytes ReadSave() const {
+    std::ifstream in(SavePath(), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void WriteSave(const Bytes& bytes) const {
+    std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  void Keep(const Catches& catches) {
+    for (const auto& [species, length] : catches) game_->AddToKeepNet(length, species);
+  }
+  Catches KeepNet() const {
+    Catches catches;
+    for (const KeepNetNode* node = game_->m_keepNet; node != nullptr; node = node->next) {
+      catches.emplace_back(node->species, node->length);
+    }
+    return catches;
+  }
+  std::vector<std::string> FilesInDir() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(SaveFileTest, PointsAndCatchesAreStoredOldestFirstLittleEndian) {
+  game_->m_points = 25;
+  Keep({{1, 31}, {2, 88}});
+  EXPECT_EQ(game_->SaveGame(), 1);
+  EXPECT_EQ(ReadSave(), kExample);
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"savedata.dat"});
+}
+
+TEST_F(SaveFileTest, EverySaveRewritesTheWholeFile) {
+  game_->m_points = 1000;
+  Keep({{0, 10}, {1, 20}, {2, 30}});
+  ASSERT_EQ(game_->SaveGame(), 1);
+  game_->FreeKeepNet();
+  game_->m_points = 25;
+  Keep({{1, 31}, {2, 88}});
+  ASSERT_EQ(game_->SaveGame(), 1);
+  EXPECT_EQ(ReadSave(), kExample);
+}
+
+TEST_F(SaveFileTest, HasSaveFileTellsWhetherTheFileCanBeRead) {
+  EXPECT_EQ(game_->HasSaveFile(), 0);
+  WriteSave({});
+  EXPECT_EQ(game_->HasSaveFile(), 1);
+}
+
+TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
+  constexpr uint32_t kUntouched = 77;
+  struct Case {
+    const char* name;
+    Bytes file;
+    int result;
+    uint32_t points;
+    Catches catches;
+  };
+  Bytes withBadSpecies = {0x19, 0, 0, 0};
+  for (const auto& [length, species] : std::vector<std::pair<uint32_t, uint32_t>>{
+           {31, 1}, {40, 3}, {41, 0xFFFFFFFF}, {42, 0x80000000}, {88, 2}}) {
+    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(length >> shift));
+    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(species >> shift));
+  }
+  const Case cases[] = {
+      {"the example", kExample, 1, 25, {{1, 31}, {2, 88}}},
+      {"19 bytes", Bytes(kExample.begin(), kExample.begin() + 19), 1, 25, {{1, 31}}},
+      {"points only", Bytes(kExample.begin(), kExample.begin() + 4), 1, 25, {}},
+      {"3 bytes", Bytes(kExample.begin(), kExample.begin() + 3), 0, kUntouched, {}},
+      {"empty", {}, 0, kUntouched, {}},
+      {"unknown species", withBadSpecies, 1, 25, {{1, 31}, {2, 88}}},
+      {"all points", {0xFF, 0xFF, 0xFF, 0xFF}, 1, 0xFFFFFFFF, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game_->FreeKeepNet();
+    game_->m_points = kUntouched;
+    WriteSave(c.file);
+    EXPECT_EQ(game_->LoadGame(0, 18), c.result);
+    EXPECT_EQ(KeepNet(), c.catches);
+    EXPECT_EQ(game_->m_points, c.points);
+    if (c.result == 1) {
+      EXPECT_EQ(game_->m_clock, 18 * kClockUnitsPerHour);
+      EXPECT_EQ(game_->m_bait, 0);
+      EXPECT_EQ(game_->m_float, 0);
+    }
+  }
+}
+
+TEST_F(SaveFileTest, NoFileStartsNothing) {
+  game_->m_points = 9;
+  game_->m_clock = 12345;
+  EXPECT_EQ(game_->LoadGame(0, 18), 0);
+  EXPECT_EQ(game_->m_points, 9u);
+  EXPECT_EQ(game_->m_clock, 12345u);
+}
+
+TEST_F(SaveFileTest, ThousandsOfCatchesComeBackInOrder) {
+  Catches catches;
+  for (int i = 0; i < 5000; ++i) catches.emplace_back(i % 3, 10 + i % 90);
+  game_->m_points = 123456;
+  Keep(catches);
+  ASSERT_EQ(game_->SaveGame(), 1);
+  EXPECT_EQ(ReadSave().size(), 4u + 8u * 5000u);
+  game_->FreeKeepNet();
+  ASSERT_EQ(game_->LoadGame(1, 6), 1);
+  EXPECT_EQ(game_->m_points, 123456u);
+  EXPECT_EQ(KeepNet(), catches);
+}
+
+TEST_F(SaveFileTest, ASaveThatFailsLeavesThePreviousSaveIntact) {
+  struct Case {
+    const char* name;
+    platform::FileFaults faults;
+  };
+  const Case cases[] = {
+      {"write fails", {.failWriteNumber = 1}},
+      {"short write", {.shortWriteNumber = 1}},
+      {"disk full", {.diskFull = true}},
+      {"flush fails", {.failFlush = true}},
+      {"replace fails", {.failReplace = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSave(kExample);
+    game_->FreeKeepNet();
+    game_->m_points = 999;
+    Keep({{0, 10}, {0, 11}, {0, 12}, {0, 13}});
+    platform::InjectFileFaults(c.faults);
+    EXPECT_EQ(game_->SaveGame(), 0);
+    platform::ClearFileFaults();
+    EXPECT_EQ(ReadSave(), kExample);
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"savedata.dat"});
+  }
+}
+
+TEST_F(SaveFileTest, AFailedFirstSaveLeavesNoSaveBehind) {
+  Keep({{2, 50}});
+  platform::InjectFileFaults({.shortWriteNumber = 1});
+  EXPECT_EQ(game_->SaveGame(), 0);
+  platform::ClearFileFaults();
+  EXPECT_EQ(game_->HasSaveFile(), 0);
+  EXPECT_TRUE(FilesInDir().empty());
+}
+
+TEST_F(SaveFileTest, FreeingTheKeepNetEmptiesIt) {
+  Keep({{0, 10}, {1, 20}, {2, 30}});
+  game_->FreeKeepNet();
+  EXPECT_EQ(game_->m_keepNet, nullptr);
+  game_->FreeKeepNet();
+  EXPECT_EQ(game_->m_keepNet, nullptr);
+}

@@ -1,0 +1,200 @@
+// The day of an outing: how dark each hour is, with and without shading and
+// the brightness setting; the clock face and its advance; the ambient sounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "play_fixture.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+
+namespace {
+
+// The settings the game reads, restored after every test.
+class Settings {
+ public:
+  Settings() : dayNight_(g_bDayNight), brightAdjust_(g_bBrightAdjust), offset_(g_nBrightOffset), speed_(g_nTimeSpeed) {}
+  ~Settings() {
+    g_bDayNight = dayNight_;
+    g_bBrightAdjust = brightAdjust_;
+    g_nBrightOffset = offset_;
+    g_nTimeSpeed = speed_;
+  }
+
+ private:
+  int32_t dayNight_, brightAdjust_;
+  int16_t offset_, speed_;
+};
+
+// The ambient sounds played so far, by file name.
+std::vector<std::string> AmbientSounds() {
+  std::vector<std::string> names;
+  for (const std::string& line : platform::headless::TraceEvents("sound")) {
+    const size_t name = line.find(' ', line.find(' ') + 1) + 1;
+    const std::string file = line.substr(name, line.find(' ', name) - name);
+    if (file.size() == 6 && file[0] == 'e' && file[1] >= '1' && file[1] <= '4' && file.substr(2) == ".shw") {
+      names.push_back(file);
+    }
+  }
+  return names;
+}
+
+constexpr uint32_t Clock(int hour, int minute = 0) {
+  return static_cast<uint32_t>(hour) * kClockUnitsPerHour + static_cast<uint32_t>(minute) * kClockUnitsPerHour / 60;
+}
+
+}  // namespace
+
+class TimeOfDayTest : public PlayTest {
+ protected:
+  // A back buffer in a few greys and white, so that every fade level leaves its own mark.
+  static void Paint(_KQBMP& bmp) {
+    CKQBitmapProc::CreateBlankBitmap(&bmp, 240, 320, 16, 6);
+    CKQBitmapProc::FillBitmap(&bmp, 0, 0, 240, 320, 0xFFFF);
+    CKQBitmapProc::FillBitmap(&bmp, 0, 0, 120, 320, 0x8410);
+    CKQBitmapProc::FillBitmap(&bmp, 0, 0, 60, 320, 0x0000);
+  }
+  static bool SamePixels(const _KQBMP& a, const _KQBMP& b) {
+    return a.dwSize == b.dwSize && std::equal(a.pBits, a.pBits + a.dwSize, b.pBits);
+  }
+  // The back buffer after the lighting step equals the picture faded by `level`.
+  ::testing::AssertionResult LitAs(int level) {
+    Paint(game_->m_back);
+    game_->ApplyLighting();
+    _KQBMP expected;
+    Paint(expected);
+    game_->m_bmpProc.FadeImage(&expected, static_cast<int16_t>(level), 0, 0);
+    if (SamePixels(game_->m_back, expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not faded by " << level;
+  }
+
+  Settings settings_;
+};
+
+TEST_F(TimeOfDayTest, TheFadeFollowsTheHourAndTheBrightnessSetting) {
+  struct Case {
+    uint32_t clock;
+    int dayNight;
+    int brightAdjust;
+    int16_t offset;
+    int level;
+  };
+  const Case cases[] = {
+      {Clock(18), 1, 0, 0, 0},          {Clock(20), 1, 0, 0, -60},       {Clock(23), 1, 0, 0, -180},
+      {Clock(3), 1, 0, 0, -180},        {Clock(7, 30), 1, 0, 0, -90},    {Clock(6), 1, 0, 0, -180},
+      {Clock(9), 1, 0, 0, 0},           {Clock(19), 1, 0, 0, 0},         {Clock(22), 1, 0, 0, -180},
+      {Clock(24), 1, 0, 0, -180},       {Clock(0), 0, 0, 0, 0},          {Clock(0), 0, 1, -100, -100},
+      {Clock(0), 0, 1, 100, 100},       {Clock(12), 0, 1, 37, 37},       {Clock(2), 1, 1, -100, -255},
+      {Clock(2), 1, 1, 100, -80},       {Clock(12), 1, 1, -100, -100},   {Clock(20), 1, 1, 0, -60},
+      {Clock(20), 1, 0, 100, -60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("clock " + std::to_string(c.clock) + " shading " + std::to_string(c.dayNight) + " brightness " +
+                 std::to_string(c.brightAdjust) + " offset " + std::to_string(c.offset));
+    game_->m_clock = c.clock;
+    g_bDayNight = c.dayNight;
+    g_bBrightAdjust = c.brightAdjust;
+    g_nBrightOffset = c.offset;
+    EXPECT_TRUE(LitAs(c.level));
+  }
+}
+
+TEST_F(TimeOfDayTest, TheClockFaceShowsTheHourOfATwelveHourDial) {
+  uint16_t colours[12];
+  for (int face = 0; face < 12; ++face) {
+    colours[face] = static_cast<uint16_t>(0x1000 + face);
+    CKQBitmapProc::CreateBlankBitmap(&game_->m_clockFace[face], 4, 4, 16, 6);
+    CKQBitmapProc::FillBitmap(&game_->m_clockFace[face], 0, 0, 4, 4, colours[face]);
+    // The dial's own transparent colour lets the scene show through.
+    CKQBitmapProc::FillBitmap(&game_->m_clockFace[face], 3, 3, 1, 1, 0xFFDF);
+  }
+  const struct {
+    uint32_t clock;
+    int face;
+  } cases[] = {{0, 0}, {Clock(1) - 1, 0}, {Clock(1), 1}, {Clock(11, 59), 11}, {Clock(12), 0}, {Clock(23), 11}, {Clock(24), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock);
+    CKQBitmapProc::FillBitmap(&game_->m_back, 0, 0, 240, 320, 0x0841);
+    game_->m_clock = c.clock;
+    game_->DrawClockFace();
+    const uint16_t* pixels = reinterpret_cast<const uint16_t*>(game_->m_back.pBits);
+    EXPECT_EQ(pixels[0], colours[c.face]);
+    EXPECT_EQ(pixels[3 * 240 + 3], 0x0841);
+  }
+}
+
+TEST_F(TimeOfDayTest, EachSpeedAdvancesTheClockAndTheDayWraps) {
+  const struct {
+    int16_t speed;
+    uint32_t before;
+    uint32_t after;
+  } cases[] = {{0, 0, 30}, {1, 0, 60}, {2, 0, 90}, {3, 0, 120}, {1, 576000 - 30, 30}, {1, 576000, 60}, {3, 575880, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.speed) + " from " + std::to_string(c.before));
+    g_nTimeSpeed = c.speed;
+    game_->m_clock = c.before;
+    game_->AdvanceClock();
+    EXPECT_EQ(game_->m_clock, c.after);
+  }
+}
+
+TEST_F(TimeOfDayTest, AtSpeedOnePlayedTicksTurnTheDialAnHourPer400) {
+  g_nTimeSpeed = 1;
+  g_bDayNight = 0;
+  game_->m_clock = 0;
+  for (int tick = 0; tick < 400; ++tick) Tick();
+  EXPECT_EQ(game_->m_clock / kClockUnitsPerHour % 12, 1u);
+  for (int tick = 400; tick < 4800; ++tick) Tick();
+  EXPECT_EQ(game_->m_clock, Clock(12));
+  EXPECT_EQ(game_->m_clock / kClockUnitsPerHour % 12, 0u);
+}
+
+TEST_F(TimeOfDayTest, TheClockStandsStillWhileTheMenuIsOpen) {
+  g_nTimeSpeed = 3;
+  game_->m_clock = Clock(6);
+  game_->m_menuState = kMenuMain;
+  for (int tick = 0; tick < 50; ++tick) Tick();
+  EXPECT_EQ(game_->m_clock, Clock(6));
+}
+
+TEST_F(TimeOfDayTest, AnAmbientSoundPlaysWhenTheTickCountReachesTheNextGapExactly) {
+  const struct {
+    int32_t ticks;
+    int32_t next;
+    int ticksToSound;  // 0: none within the ticks played
+  } cases[] = {{0, 0, 1}, {0, 5, 6}, {3, 5, 3}, {6, 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ticks) + " of " + std::to_string(c.next));
+    game_->NewCast();
+    game_->m_ambientTicks = c.ticks;
+    game_->m_ambientNext = c.next;
+    platform::headless::ClearTrace();
+    int heardAt = 0;
+    for (int tick = 1; tick <= 20 && heardAt == 0; ++tick) {
+      Tick();
+      if (!AmbientSounds().empty()) heardAt = tick;
+    }
+    EXPECT_EQ(heardAt, c.ticksToSound);
+    if (heardAt != 0) {
+      EXPECT_GE(game_->m_ambientNext, 20);
+      EXPECT_LE(game_->m_ambientNext, 500);
+    }
+  }
+}
+
+TEST_F(TimeOfDayTest, TheRandomPickChoosesAmongTheFourSoundsInOrder) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    platform::SeedRandom(seed);
+    const int expected = platform::Random() % 4;
+    platform::SeedRandom(seed);
+    game_->m_ambientTicks = 0;
+    game_->m_ambientNext = 0;
+    platform::headless::ClearTrace();
+    game_->PlayAmbientSound();
+    EXPECT_EQ(AmbientSounds(), std::vector<std::string>{"e" + std::to_string(expected + 1) + ".shw"});
+    EXPECT_EQ(game_->m_ambientTicks, 0);
+  }
+}
