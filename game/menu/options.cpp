@@ -37,7 +37,12 @@ constexpr int kBrightnessStep = 20;
 void CMenuWnd::OpenOptionsFromMenu() {
   if (!HoldsPixels(m_optUnder)) CKQBitmapProc::CreateBlankBitmap(&m_optUnder, 240, 320, 16, 6);
   CKQBitmapProc::Blit(&m_optUnder, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
-  m_pLib->SetPalette(FilePath(L"option.shp").c_str());
+  // Loading a palette file does not release the palette it replaces, and from
+  // the menu nobody else holds that one.
+  _KQPALETTE* previous = m_pLib->GetCurPalette();
+  if (m_pLib->SetPalette(FilePath(L"option.shp").c_str()) != 0 && m_pLib->GetCurPalette() != previous) {
+    KQReleasePalette(previous);
+  }
   LoadAs16BitCopy(&m_optPanel, L"ob01.shk", 1, 0x001F);
   m_tick = 0;
   PlayEffectFile(L"mncopt.shw");
