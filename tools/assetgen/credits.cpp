@@ -1,1 +1,149 @@
+// The credits: three backgrounds with their subject on the left (the scroll
+// covers the right half) and the scroll itself, light text with a dark rim.
+#include <cmath>
+#include <string>
+
+#include "draw.h"
 #include "families.h"
+#include "palettes.h"
+#include "ui_parts.h"
+
+namespace assetgen {
+
+namespace {
+constexpr int kScrollWidth = 120, kScrollHeight = 570;
+constexpr int kScrollLeadIn = 80;  // the first 80 rows are on screen at once, so they stay empty
+
+void Sunset(cairo_t* cr) {
+  VerticalGradient(cr, 0, 0, 240, 200, Rgb8(70, 60, 110), Rgb8(236, 150, 90));
+  cairo_arc(cr, 70, 196, 24, 0, 2 * kPi);
+  SetColour(cr, Rgb8(255, 214, 130));
+  cairo_fill(cr);
+  VerticalGradient(cr, 0, 200, 240, 120, Rgb8(180, 110, 90), Rgb8(40, 40, 70));
+  for (int i = 0; i < 10; ++i) FillRect(cr, 50 + 8 * std::sin(i), 206 + i * 9, 40 - i * 2, 2, Rgb8(255, 200, 120));
+  const Colour silhouette = Rgb8(26, 22, 36);
+  FillRect(cr, 0, 262, 100, 8, silhouette);  // jetty and angler against the sun
+  Ellipse(cr, 50, 226, 6, 7);
+  SetColour(cr, silhouette);
+  cairo_fill(cr);
+  RoundedRect(cr, 41, 233, 18, 30, 4);
+  cairo_fill(cr);
+  cairo_move_to(cr, 56, 240);
+  cairo_curve_to(cr, 80, 200, 100, 170, 110, 160);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void LeapingFish(cairo_t* cr) {
+  VerticalGradient(cr, 0, 0, 240, 320, Rgb8(40, 90, 110), Rgb8(14, 40, 56));
+  for (int i = 0; i < 5; ++i) {  // the splash rings
+    Ellipse(cr, 70, 250, 20 + i * 12, 5 + i * 3);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Colour{0.8, 0.95, 1, 0.5 - i * 0.08});
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 70, 170);
+  cairo_rotate(cr, -0.6);
+  Ellipse(cr, 0, 0, 40, 15);
+  SetColour(cr, ink::kGold);
+  cairo_fill(cr);
+  Ellipse(cr, -4, 4, 32, 8);
+  SetColour(cr, Rgb8(250, 220, 150));
+  cairo_fill(cr);
+  cairo_move_to(cr, 36, 0);
+  cairo_line_to(cr, 58, -14);
+  cairo_line_to(cr, 54, 0);
+  cairo_line_to(cr, 58, 14);
+  cairo_close_path(cr);
+  SetColour(cr, Rgb8(200, 120, 50));
+  cairo_fill(cr);
+  cairo_arc(cr, -28, -3, 3, 0, 2 * kPi);
+  SetColour(cr, Rgb8(20, 20, 20));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  for (int i = 0; i < 12; ++i) {  // drops
+    cairo_arc(cr, 40 + 60 * Hash01(i, 0, 95), 200 + 50 * Hash01(i, 1, 95), 1.5, 0, 2 * kPi);
+    SetColour(cr, Rgb8(220, 240, 250));
+    cairo_fill(cr);
+  }
+}
+
+void MoonlitLake(cairo_t* cr) {
+  VerticalGradient(cr, 0, 0, 240, 190, Rgb8(14, 20, 46), Rgb8(40, 56, 96));
+  for (int i = 0; i < 40; ++i) {
+    cairo_arc(cr, 240 * Hash01(i, 0, 97), 150 * Hash01(i, 1, 97), 0.8, 0, 2 * kPi);
+    SetColour(cr, Rgb8(230, 230, 210));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 64, 70, 18, 0, 2 * kPi);
+  SetColour(cr, Rgb8(246, 240, 206));
+  cairo_fill(cr);
+  cairo_move_to(cr, 0, 190);
+  for (int x = 0; x <= 240; x += 6) cairo_line_to(cr, x, 184 - 10 * std::sin(x * 0.03));
+  cairo_line_to(cr, 240, 192);
+  cairo_close_path(cr);
+  SetColour(cr, Rgb8(16, 26, 36));
+  cairo_fill(cr);
+  VerticalGradient(cr, 0, 190, 240, 130, Rgb8(30, 46, 80), Rgb8(10, 16, 30));
+  for (int i = 0; i < 12; ++i) FillRect(cr, 50 + 10 * Hash01(i, 2, 97), 196 + i * 9, 30 - i, 2, Rgb8(220, 214, 170));
+  FillRect(cr, 92, 262, 4, 6, ink::kFloatRed);  // a float with its glow stick
+  FillRect(cr, 92, 256, 4, 6, ink::kGlow);
+}
+
+void Background(Pack& pack, const std::string& file, void (*subject)(cairo_t*)) {
+  Canvas canvas(240, 320);
+  subject(canvas.cr());
+  // Calm and darker behind the text on the right.
+  cairo_pattern_t* veil = cairo_pattern_create_linear(110, 0, 150, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 0, 0.04, 0.06, 0.1, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 1, 0.04, 0.06, 0.1, 0.55);
+  cairo_set_source(canvas.cr(), veil);
+  cairo_paint(canvas.cr());
+  cairo_pattern_destroy(veil);
+  pack.Image(file, ToOpaque16(canvas));
+}
+
+void Scroll(Pack& pack) {
+  Canvas canvas(kScrollWidth, kScrollHeight);
+  cairo_t* cr = canvas.cr();
+  const Colour fill = ink::kCream, rim = Rgb8(20, 26, 40), heading = ink::kHighlight;
+  struct Line {
+    const char* text;
+    int gap;  // rows before this line
+    bool isHeading;
+  };
+  const Line lines[] = {{"Tidewick", 34, true},
+                        {"A day at the water", 18, false},
+                        {"Made by", 44, true},
+                        {"the Tidewick team", 16, false},
+                        {"Pictures", 40, true},
+                        {"the Tidewick team", 16, false},
+                        {"Sounds and music", 40, true},
+                        {"the Tidewick team", 16, false},
+                        {"Game and library", 40, true},
+                        {"the Tidewick team", 16, false},
+                        {"Fish", 40, true},
+                        {"Cornet", 16, false},
+                        {"Crucian", 15, false},
+                        {"Carp", 15, false},
+                        {"Thank you", 44, true},
+                        {"for playing!", 16, false}};
+  double y = kScrollLeadIn;
+  for (const Line& line : lines) {
+    y += line.gap;
+    OutlinedText(cr, line.text, kScrollWidth / 2.0, y, {line.isHeading ? 12.0 : 10.0, true, true},
+                 line.isHeading ? heading : fill, rim, 1.6, Align::kCentre);
+  }
+  pack.Image("cdscr.shk", ToKeyed16(canvas, kKeyBlue));
+}
+}  // namespace
+
+void DrawCredits(Pack& pack) {
+  Background(pack, "cdbk1.shk", Sunset);
+  Background(pack, "cdbk2.shk", LeapingFish);
+  Background(pack, "cdbk3.shk", MoonlitLake);
+  Scroll(pack);
+}
+
+}  // namespace assetgen

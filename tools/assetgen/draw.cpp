@@ -6,7 +6,8 @@ namespace assetgen {
 
 namespace {
 void SelectFont(cairo_t* cr, Font font) {
-  cairo_select_font_face(cr, font.condensed ? "DejaVu Sans Condensed" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+  const char* family = font.mono ? "DejaVu Sans Mono" : font.condensed ? "DejaVu Sans Condensed" : "DejaVu Sans";
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, font.size);
   // Fixed options, so that the pack does not depend on the desktop's font settings.

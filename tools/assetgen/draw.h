@@ -57,6 +57,7 @@ struct Font {
   double size = 11;
   bool bold = false;
   bool condensed = false;
+  bool mono = false;  // for tables
 };
 
 // Draws text with its baseline at y; returns the advance width.
