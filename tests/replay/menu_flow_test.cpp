@@ -1,0 +1,230 @@
+// The front end through the real program and its asset pack: title, main
+// menu, map, options, credits and the ways out, driven by the virtual clock
+// and the pen as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/settings.h"
+#include "menu/menu_wnd.h"
+#include "platform/headless.h"
+#include "play/game_wnd.h"
+#include "program_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using platform::headless::TraceEvents;
+
+constexpr int kTickMs = 90;
+
+class MenuFlowTest : public tidewick::test::ProgramFixture {
+ protected:
+  CMenuWnd& Menu() { return *Frame()->GetMenu(); }
+  CGameWnd& Game() { return *Frame()->GetGame(); }
+
+  static void Ticks(int count) { platform::headless::Wait(kTickMs * count); }
+  // Ticks until the front end leaves the screen; false when it stays too long.
+  bool TicksWhile(int32_t screen, int maxTicks) {
+    for (int i = 0; i < maxTicks && Menu().m_screen == screen; ++i) Ticks(1);
+    return Menu().m_screen != screen;
+  }
+  void ToMainMenu() {
+    Ticks(1);
+    ASSERT_EQ(Menu().m_screen, SCREEN_MENU);
+  }
+  static void ChooseEntry(int entry) {
+    const platform::Rect& rect = g_menuRect[entry];
+    platform::headless::Tap(rect.left + 20, rect.top + 10);
+    platform::headless::Tap(rect.left + 20, rect.top + 10);
+  }
+
+  // Saves a screenshot where TIDEWICK_MENU_SHOTS points, for looking at.
+  static void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("TIDEWICK_MENU_SHOTS"))
+      platform::headless::WriteScreenshot(std::string(dir) + "/menu-" + name + ".png");
+  }
+
+  static Strings Sounds() {
+    Strings names;
+    for (const std::string& line : TraceEvents("sound")) {
+      const size_t first = line.find(' ');
+      const size_t second = line.find(' ', first + 1);
+      const size_t third = line.find(' ', second + 1);
+      names.push_back(line.substr(second + 1, third - second - 1));
+    }
+    return names;
+  }
+  static size_t Count(const std::string& event, const std::string& fields) {
+    const Strings lines = TraceEvents(event);
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.size() >= fields.size() && line.compare(line.size() - fields.size(), fields.size(), fields) == 0;
+    }));
+  }
+  static uint32_t TimeOf(const std::string& line) { return static_cast<uint32_t>(std::stoul(line)); }
+
+  void WriteSave(const std::vector<uint8_t>& bytes) {
+    std::ofstream out(Dir().PathUtf8() + "savedata.dat", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+TEST_F(MenuFlowTest, TitleSequenceRunsAtTheFirstTickAndEndsOnTheMenu) {
+  EXPECT_TRUE(std::filesystem::exists(Dir().PathUtf8() + "Config.cfg"));
+  EXPECT_TRUE(Sounds().empty());
+  Ticks(1);
+  const Strings sounds = TraceEvents("sound");
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0], "90 sound itrbk.shw 0x1");
+  // 7 mosaic frames of 150 ms and 23 slide frames of 90 ms: the menu at 3.21 s.
+  EXPECT_EQ(TimeOf(TraceEvents("present").back()), 90u + 7 * 150 + 23 * 90);
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  Shot("main");
+  platform::headless::ClearTrace();
+  Ticks(1);
+  EXPECT_EQ(TraceEvents("present").size(), 1u);
+}
+
+TEST_F(MenuFlowTest, NewOutingFromTheMapWithTheDefaults) {
+  ToMainMenu();
+  platform::headless::Tap(160, 85);
+  Shot("lit");
+  platform::headless::Tap(160, 85);
+  ASSERT_EQ(Menu().m_screen, SCREEN_MAP_NEW);
+  Ticks(12);
+  Shot("map-new");
+  platform::headless::ClearTrace();
+  platform::headless::Tap(145, 300);
+  Ticks(4);
+  EXPECT_FALSE(Game().IsWindow());
+  Ticks(1);
+  EXPECT_EQ(Menu().m_screen, SCREEN_NONE);
+  EXPECT_EQ(Count("move", "Zazi 0 0 0 0"), 1u);
+  EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
+  ASSERT_TRUE(Game().IsWindow());
+  EXPECT_EQ(Game().m_clock, 18u * kClockUnitsPerHour);
+  EXPECT_EQ(Count("read", "bg00.shj"), 1u);
+  EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
+}
+
+TEST_F(MenuFlowTest, ResumeFromASaveStartsTheSavedOuting) {
+  // 25 points; a crucian of 31 and a carp of 88.
+  WriteSave({0x19, 0, 0, 0, 0x1F, 0, 0, 0, 1, 0, 0, 0, 0x58, 0, 0, 0, 2, 0, 0, 0});
+  ToMainMenu();
+  ChooseEntry(1);
+  ASSERT_EQ(Menu().m_screen, SCREEN_MAP_LOAD);
+  Ticks(3);
+  Shot("map-resume");
+  platform::headless::Tap(210, 250);  // midnight
+  platform::headless::Tap(205, 189);  // spot 3
+  platform::headless::Tap(145, 300);
+  ASSERT_TRUE(TicksWhile(SCREEN_MAP_LOAD, 10));
+  ASSERT_TRUE(Game().IsWindow());
+  EXPECT_EQ(Game().m_points, 25u);
+  EXPECT_EQ(Game().m_clock, 24u * kClockUnitsPerHour);
+  EXPECT_EQ(Count("read", "bg20.shj"), 1u);
+  ASSERT_NE(Game().m_keepNet, nullptr);
+  EXPECT_EQ(Game().m_keepNet->length, 31);
+}
+
+TEST_F(MenuFlowTest, OptionsFromTheMenuSlideInAndOutAndWriteTheFile) {
+  ToMainMenu();
+  ChooseEntry(2);
+  Ticks(14);
+  ASSERT_EQ(Menu().m_optPhase, kOptionsShown);
+  platform::headless::Tap(45 + 175, 50 + 110);  // volume up
+  Shot("options");
+  platform::headless::ClearTrace();
+  platform::headless::Tap(45 + 100, 50 + 215);  // OK
+  EXPECT_EQ(Count("write", "Config.cfg.new"), 1u);
+  ASSERT_TRUE(TicksWhile(SCREEN_OPTIONS, 20));
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  std::ifstream config(Dir().PathUtf8() + "Config.cfg", std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(config), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 1, 0, 5, 0, 0, 0, 6, 0, 1, 0}));
+  Shot("after-options");
+}
+
+TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
+  ToMainMenu();
+  ChooseEntry(0);
+  platform::headless::Tap(145, 300);
+  ASSERT_TRUE(TicksWhile(SCREEN_MAP_NEW, 10));
+  platform::headless::Wait(500);
+  CKQLib* display = Frame()->GetDisplay();
+  _KQPALETTE* gamePalette = display->GetCurPalette();
+  ASSERT_NE(gamePalette, nullptr);
+  platform::headless::ClearTrace();
+
+  // What the in-game menu's options item sends.
+  Game().SendMessageW(UM_SHOW_OPTIONS);
+  EXPECT_EQ(Menu().m_screen, SCREEN_OPTIONS);
+  Ticks(14);
+  Shot("options-over-game");
+  platform::headless::Tap(45 + 100, 50 + 215);
+  Ticks(13);
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Count("timer-kill", "#0 99"), 1u);
+  EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
+  EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
+  EXPECT_EQ(display->GetCurPalette(), gamePalette);
+  // The front end stays out of the way while the outing goes on.
+  platform::headless::ClearTrace();
+  platform::headless::Wait(500);
+  EXPECT_EQ(Count("timer", "Zazi 10 90"), 0u);
+  EXPECT_GE(TraceEvents("present").size(), 9u);
+}
+
+TEST_F(MenuFlowTest, CreditsLeftToRunReturnToTheMenu) {
+  ToMainMenu();
+  ChooseEntry(3);
+  platform::headless::ClearTrace();
+  Ticks(120);
+  Shot("credits");
+  ASSERT_TRUE(TicksWhile(SCREEN_CREDITS, 600));
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Sounds(), (Strings{"cred.shw", "-"}));
+  Shot("after-credits");
+}
+
+TEST_F(MenuFlowTest, CreditsSkippedReturnToTheMenu) {
+  ToMainMenu();
+  ChooseEntry(3);
+  Ticks(200);
+  platform::headless::ClearTrace();
+  platform::headless::Tap(60, 60);
+  EXPECT_EQ(Sounds(), Strings{"-"});
+  ASSERT_TRUE(TicksWhile(SCREEN_CREDITS, 40));
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  ChooseEntry(4);
+  Ticks(1);
+  Shot("help-1");
+  platform::headless::Tap(60, 60);
+  Ticks(1);
+  Shot("help-2");
+  platform::headless::Tap(60, 60);
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+}
+
+TEST_F(MenuFlowTest, QuitRunsTheCreditsThenEndsTheProgram) {
+  ToMainMenu();
+  ChooseEntry(5);
+  EXPECT_EXIT(TicksWhile(SCREEN_CREDITS, 600), ::testing::ExitedWithCode(0), "");
+  platform::headless::Tap(60, 60);
+  EXPECT_EXIT(Ticks(1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MenuFlowTest, CornerOfTheNewOutingMapEndsTheProgram) {
+  ToMainMenu();
+  ChooseEntry(0);
+  Ticks(2);
+  EXPECT_EXIT(platform::headless::Tap(15, 15), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
