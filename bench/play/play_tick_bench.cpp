@@ -1,6 +1,6 @@
 // One play tick (compose and present) and the loading of an outing, on the
 // headless backend with the built asset pack. The tick's budget is 50 ms:
-// "share_of_tick" is the measured time as a fraction of it.
+// "percent_of_tick" is the measured time as a percentage of it.
 #include <benchmark/benchmark.h>
 
 #include "app/game_app.h"
@@ -29,9 +29,9 @@ class Program {
   tidewick::test::ProgramDir dir_;
 };
 
-void ShareOfTick(benchmark::State& state) {
-  state.counters["share_of_tick"] =
-      benchmark::Counter(0.050, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+void PercentOfTick(benchmark::State& state) {
+  state.counters["percent_of_tick"] =
+      benchmark::Counter(0.050 / 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PlayTickIdle(benchmark::State& state) {
@@ -39,7 +39,7 @@ void BM_PlayTickIdle(benchmark::State& state) {
   CGameWnd& game = program.Game();
   game.StartGame(0, 12);
   for (auto _ : state) game.OnTimer(kPlayTimerId);
-  ShareOfTick(state);
+  PercentOfTick(state);
   game.DestroyWindow();
 }
 BENCHMARK(BM_PlayTickIdle)->Unit(benchmark::kMicrosecond);
@@ -56,7 +56,7 @@ void BM_PlayTickHooked(benchmark::State& state) {
     game.m_tension = 80.0f;
     game.OnTimer(kPlayTimerId);
   }
-  ShareOfTick(state);
+  PercentOfTick(state);
   game.DestroyWindow();
 }
 BENCHMARK(BM_PlayTickHooked)->Unit(benchmark::kMicrosecond);

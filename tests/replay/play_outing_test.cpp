@@ -69,7 +69,7 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
       platform::headless::PenMove(120 + side * 60, 200 + (pulling ? 110 : 0));
       if (!pulling) platform::headless::PenMove(120, 200);
       Tick();
-      if (i == 20) Shot("fight");
+      if (i == 20) Shot("reeling");
     }
   }
 
@@ -185,7 +185,7 @@ TEST_F(PlayOutingTest, ALineThatBreaksEndsOnTheLostScreen) {
   for (int i = 0; i < 200 && Game().m_state == kStateHooked; ++i) {
     Tick();
     if (!shotBent && Game().m_tension > 90.0f) {
-      Shot("fight-tight");
+      Shot("fight");
       shotBent = true;
     }
   }
