@@ -1,0 +1,123 @@
+// An outing saved from the in-game menu, left for the main menu, and resumed
+// through the front end's resume entry and map: the same catches and points.
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "menu/menu_wnd.h"
+#include "platform/file.h"
+#include "platform/headless.h"
+#include "program_fixture.h"
+
+namespace {
+
+constexpr int kTickMs = 50;
+constexpr int kMenuTickMs = 90;
+
+using Catches = std::vector<std::pair<int, int>>;  // (species, length), oldest first
+
+class SaveResumeTest : public tidewick::test::ProgramFixture {
+ protected:
+  CGameWnd& Game() { return *Frame()->GetGame(); }
+  CMenuWnd& Menu() { return *Frame()->GetMenu(); }
+
+  // Lets the front end run until it shows the screen; false when it does not come in time.
+  bool WaitForScreen(int32_t screen, int maxTicks) {
+    for (int i = 0; i < maxTicks && Menu().m_screen != screen; ++i) platform::headless::Wait(kMenuTickMs);
+    return Menu().m_screen == screen;
+  }
+
+  // A tired fish on the line at the angler's feet: the play loop lands it and shows it caught.
+  void LandFish(int species, int length) {
+    Game().m_fish = FishRecord{species, length, 10, 0, 0, 5, 0, 0, 300, 305, 0};
+    Game().m_tension = 50.0f;
+    Game().m_state = kStateHooked;
+    for (int i = 0; i < 20 && Game().m_state != kStateCaught; ++i) platform::headless::Wait(kTickMs);
+    ASSERT_EQ(Game().m_state, kStateCaught);
+    platform::headless::Tap(220, 300);  // OK
+    ASSERT_EQ(Game().m_state, kStateIdle);
+    platform::headless::Wait(kTickMs);
+  }
+
+  Catches KeepNet() {
+    Catches catches;
+    for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
+      catches.emplace_back(node->species, node->length);
+    }
+    return catches;
+  }
+
+  // The keep-net screen as presented, opened from the play screen through the menu.
+  uint32_t OpenKeepNet() {
+    platform::headless::Tap(200, 5);
+    platform::headless::Tap(180, 135);
+    EXPECT_EQ(Game().m_menuState, kMenuKeepNet);
+    return platform::headless::DisplayCrc();
+  }
+
+  // Screens worth looking at go where TIDEWICK_SAVE_SHOTS points.
+  static void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("TIDEWICK_SAVE_SHOTS")) {
+      platform::headless::WriteScreenshot(std::string(dir) + "/menu-ingame-" + name + ".png");
+    }
+  }
+};
+
+TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
+  ASSERT_TRUE(WaitForScreen(SCREEN_MENU, 400));
+  // As the map does before it starts an outing.
+  Menu().KillTimer(kMenuTimerId);
+  Menu().MoveWindow(0, 0, 0, 0, false);
+  ASSERT_EQ(Frame()->NewGame(0, 18), 1);
+  platform::headless::Wait(kTickMs);
+
+  LandFish(1, 31);
+  LandFish(2, 48);
+  const Catches caught = KeepNet();
+  ASSERT_EQ(caught, (Catches{{1, 31}, {2, 48}}));
+  const uint32_t points = Game().m_points;
+  ASSERT_GT(points, 7u);
+
+  const uint32_t keepNetScreen = OpenKeepNet();
+  Shot("keepnet");
+  platform::headless::Tap(110, 300);  // its Close
+  ASSERT_EQ(Game().m_menuState, kMenuMain);
+  Shot("panel");
+
+  // Choices made before saving are not part of the save.
+  platform::headless::Tap(180, 45);
+  Shot("bait");
+  platform::headless::Tap(200, 100);
+  ASSERT_EQ(Game().m_bait, 1);
+  platform::headless::Tap(180, 90);
+  Shot("float");
+  platform::headless::Tap(208, 130);
+  ASSERT_EQ(Game().m_float, 1);
+
+  platform::headless::Tap(180, 225);  // Save
+  ASSERT_TRUE(platform::FileExists(Dir().File(L"savedata.dat")));
+  platform::headless::Tap(220, 270);  // Quit
+  EXPECT_FALSE(Game().IsWindow());
+  EXPECT_EQ(Game().m_keepNet, nullptr);
+  ASSERT_TRUE(WaitForScreen(SCREEN_MENU, 100));
+
+  // Resume: pick the entry, confirm it, and start from the map's default spot and time.
+  platform::headless::Tap(180, 110);
+  platform::headless::Tap(180, 110);
+  ASSERT_TRUE(WaitForScreen(SCREEN_MAP_LOAD, 100));
+  platform::headless::Tap(145, 300);
+  for (int i = 0; i < 20 && !Game().IsWindow(); ++i) platform::headless::Wait(kMenuTickMs);
+  ASSERT_TRUE(Game().IsWindow());
+
+  EXPECT_EQ(KeepNet(), caught);
+  EXPECT_EQ(Game().m_points, points);
+  EXPECT_EQ(Game().m_bait, 0);
+  EXPECT_EQ(Game().m_float, 0);
+  EXPECT_EQ(Game().m_clock, 18 * kClockUnitsPerHour);
+  platform::headless::Wait(kTickMs);
+  EXPECT_EQ(OpenKeepNet(), keepNetScreen);
+}
+
+}  // namespace
