@@ -62,14 +62,15 @@ std::uint16_t VisibleColour(Canvas::Pixel pixel, std::uint16_t key) {
   return colour;
 }
 
-assetio::TwImage ToOpaque16(const Canvas& canvas) {
+assetio::TwImage ToOpaque16(const Canvas& canvas, Dithering dithering) {
+  const int step = dithering == Dithering::kOn ? 1 : 0;
   assetio::TwImage image{static_cast<std::uint32_t>(canvas.width()), static_cast<std::uint32_t>(canvas.height()), 16, {}};
   image.pixels.reserve(image.width * image.height);
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x) {
       const Canvas::Pixel p = canvas.At(x, y);
       image.pixels.push_back(
-          assetio::ToRgb565({Dither(p.r, x, y, 8), Dither(p.g, x, y, 4), Dither(p.b, x, y, 8)}));
+          assetio::ToRgb565({Dither(p.r, x, y, 8 * step), Dither(p.g, x, y, 4 * step), Dither(p.b, x, y, 8 * step)}));
     }
   return image;
 }

@@ -42,8 +42,10 @@ class Canvas {
   cairo_t* cr_;
 };
 
-// Opaque 16-bit picture; ordered dithering keeps gradients from banding.
-assetio::TwImage ToOpaque16(const Canvas& canvas);
+// Opaque 16-bit picture; ordered dithering keeps gradients from banding, and is
+// left out where exact colours matter more.
+enum class Dithering { kOn, kOff };
+assetio::TwImage ToOpaque16(const Canvas& canvas, Dithering dithering = Dithering::kOn);
 // Keyed 16-bit sprite: alpha below one half becomes the key, everything else is
 // opaque and never equal to the key.
 assetio::TwImage ToKeyed16(const Canvas& canvas, std::uint16_t key);

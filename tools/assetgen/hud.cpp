@@ -110,7 +110,7 @@ void DrawGaugeAndTab(Pack& pack) {
   const Colour columns[8] = {Rgb8(150, 40, 24), Rgb8(255, 170, 110), Rgb8(246, 120, 60), Rgb8(240, 100, 48),
                              Rgb8(232, 90, 44), Rgb8(214, 78, 40), Rgb8(190, 64, 34), Rgb8(130, 34, 22)};
   for (int x = 0; x < 8; ++x) FillRect(bar.cr(), x, 0, 1, 100, columns[x]);
-  pack.Image("graph.shk", ToOpaque16(bar));
+  pack.Image("graph.shk", ToOpaque16(bar, Dithering::kOff));
 
   // Menu tab in the top-right corner; the game only answers taps from screen x 170.
   Canvas tab(72, 20);
