@@ -24,13 +24,12 @@ std::wstring DirectoryOf(std::wstring path) {
 CGameWnd::CGameWnd() : m_dir(DirectoryOf(platform::GetModuleFileNameW())) {}
 
 // Every record releases its own pixels, including the species labels and the
-// keep-net strip that an outing's end leaves loaded. The keep net is released by
-// EndOuting, not here.
-CGameWnd::~CGameWnd() = default;
+// keep-net strip that an outing's end leaves loaded. A keep net still held (the
+// program ended during an outing) goes with the object.
+CGameWnd::~CGameWnd() { FreeKeepNet(); }
 
 int CGameWnd::StartGame(int scene, int hour) {
-  // The previous outing's list was released when it ended.
-  m_keepNet = nullptr;
+  FreeKeepNet();
   return BeginOuting(scene, hour, 0);
 }
 
