@@ -118,6 +118,10 @@ TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
   EXPECT_EQ(Game().m_clock, 18 * kClockUnitsPerHour);
   platform::headless::Wait(kTickMs);
   EXPECT_EQ(OpenKeepNet(), keepNetScreen);
+
+  platform::headless::Tap(110, 300);
+  platform::headless::Tap(220, 270);
+  EXPECT_TRUE(WaitForScreen(SCREEN_MENU, 100));
 }
 
 }  // namespace
