@@ -35,6 +35,11 @@ class MenuFlowTest : public tidewick::test::ProgramFixture {
     for (int i = 0; i < maxTicks && Menu().m_screen == screen; ++i) Ticks(1);
     return Menu().m_screen != screen;
   }
+  // The same in small steps, so that an outing just started has not ticked yet.
+  bool WaitWhile(int32_t screen, int maxMs) {
+    for (int ms = 0; ms < maxMs && Menu().m_screen == screen; ms += 10) platform::headless::Wait(10);
+    return Menu().m_screen != screen;
+  }
   void ToMainMenu() {
     Ticks(1);
     ASSERT_EQ(Menu().m_screen, SCREEN_MENU);
@@ -86,6 +91,8 @@ TEST_F(MenuFlowTest, TitleSequenceRunsAtTheFirstTickAndEndsOnTheMenu) {
   EXPECT_EQ(TimeOf(TraceEvents("present").back()), 90u + 7 * 150 + 23 * 90);
   EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
   Shot("main");
+  // The ticks that fell due meanwhile come as one; then one frame a tick.
+  Ticks(1);
   platform::headless::ClearTrace();
   Ticks(1);
   EXPECT_EQ(TraceEvents("present").size(), 1u);
@@ -100,12 +107,17 @@ TEST_F(MenuFlowTest, NewOutingFromTheMapWithTheDefaults) {
   Ticks(12);
   Shot("map-new");
   platform::headless::ClearTrace();
+  const uint32_t tapped = platform::headless::Now();
   platform::headless::Tap(145, 300);
-  Ticks(4);
-  EXPECT_FALSE(Game().IsWindow());
-  Ticks(1);
+  ASSERT_TRUE(WaitWhile(SCREEN_MAP_NEW, 1000));
+  // Five ticks from the tap to the hand-over, with the button drawn pressed
+  // and released, then the outing's loading screen.
+  EXPECT_EQ(TraceEvents("present").size(), 3u);
   EXPECT_EQ(Menu().m_screen, SCREEN_NONE);
-  EXPECT_EQ(Count("move", "Zazi 0 0 0 0"), 1u);
+  ASSERT_EQ(Count("move", "Zazi 0 0 0 0"), 1u);
+  const uint32_t handedOver = TimeOf(TraceEvents("move").front());
+  EXPECT_GT(handedOver - tapped, 4u * kTickMs);
+  EXPECT_LE(handedOver - tapped, 5u * kTickMs);
   EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
   ASSERT_TRUE(Game().IsWindow());
   EXPECT_EQ(Game().m_clock, 18u * kClockUnitsPerHour);
@@ -124,7 +136,7 @@ TEST_F(MenuFlowTest, ResumeFromASaveStartsTheSavedOuting) {
   platform::headless::Tap(210, 250);  // midnight
   platform::headless::Tap(205, 189);  // spot 3
   platform::headless::Tap(145, 300);
-  ASSERT_TRUE(TicksWhile(SCREEN_MAP_LOAD, 10));
+  ASSERT_TRUE(WaitWhile(SCREEN_MAP_LOAD, 1000));
   ASSERT_TRUE(Game().IsWindow());
   EXPECT_EQ(Game().m_points, 25u);
   EXPECT_EQ(Game().m_clock, 24u * kClockUnitsPerHour);
@@ -163,7 +175,7 @@ TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
   platform::headless::ClearTrace();
 
   // What the in-game menu's options item sends.
-  Game().SendMessageW(UM_SHOW_OPTIONS);
+  Frame()->SendMessageW(UM_SHOW_OPTIONS);
   EXPECT_EQ(Menu().m_screen, SCREEN_OPTIONS);
   Ticks(14);
   Shot("options-over-game");
