@@ -4,7 +4,7 @@
 #include <string_view>
 
 const char kUsage[] =
-    "usage: tidewick [--scale N] [--fullscreen] [--dir DIR]\n"
+    "usage: tidewick [--scale N] [--fullscreen] [--dir DIR] [--trace FILE]\n"
     "       tidewick --headless --script FILE [--trace FILE] [--dir DIR] [--timing]\n"
     "  --scale N      show the 240 x 320 screen N times larger (1 to 8; default: the largest that fits, at most 4)\n"
     "  --fullscreen   start full screen (F11 toggles)\n"
@@ -57,8 +57,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     *error = "--headless needs --script FILE";
     return false;
   }
-  if (!line->headless && (!line->script.empty() || !line->trace.empty() || line->timing)) {
-    *error = "--script, --trace and --timing go with --headless";
+  if (!line->headless && (!line->script.empty() || line->timing)) {
+    *error = "--script and --timing go with --headless";
     return false;
   }
   return true;

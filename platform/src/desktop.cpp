@@ -44,11 +44,11 @@ void Redraw() {
   SDL_RenderPresent(d.renderer);
 }
 
-bool ToDisplay(int windowX, int windowY, Point* point) {
-  float x = 0, y = 0;
-  SDL_RenderWindowToLogical(TheDesktop().renderer, windowX, windowY, &x, &y);
-  point->x = static_cast<int32_t>(x);
-  point->y = static_cast<int32_t>(y);
+// The renderer already hands mouse events over in display coordinates
+// (its logical size), letterboxing and scale taken out.
+bool ToDisplay(int x, int y, Point* point) {
+  point->x = x;
+  point->y = y;
   return true;
 }
 

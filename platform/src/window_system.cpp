@@ -72,6 +72,8 @@ bool ShownAll(const WindowRecord* record) {
 }  // namespace
 
 void DeliverPen(PenEvent event, Point displayPoint) {
+  static const char* const kNames[] = {"pen-down ", "pen-move ", "pen-up "};
+  Trace(kNames[static_cast<int>(event)] + std::to_string(displayPoint.x) + " " + std::to_string(displayPoint.y));
   const auto& windows = State().windows;
   WindowRecord* target = nullptr;
   // Later windows lie on top; a child is tested in its parent's coordinates.

@@ -28,11 +28,16 @@ read -r size colours _ <"$out/menu.txt"
 [ "$size" = "480x640" ] || { echo "window is $size, not 480x640"; exit 1; }
 [ "$colours" -gt 8 ] || { echo "the menu shows only $colours colours"; exit 1; }
 
-# The first entry: two taps open the map, the start button starts the outing.
-click 190 160; sleep 0.4; click 190 160; sleep 2
+# "New outing": the first tap lights it, the second opens the map; the start
+# button begins the outing; a press held on the water charges a cast.
+click 190 88; sleep 0.4; click 190 88; sleep 2
 "$xwin" Tidewick shot "$out/desktop-map.png"
-click 205 296; sleep 4
+click 147 303; sleep 4
 "$xwin" Tidewick shot "$out/desktop-outing.png"
+xdotool mousemove --window "$id" 240 400 mousedown 1; sleep 1; xdotool mouseup 1; sleep 2
+"$xwin" Tidewick shot "$out/desktop-cast.png" | tee "$out/cast.txt"
+read -r _ colours _ <"$out/cast.txt"
+[ "$colours" -gt 8 ] || { echo "the outing shows only $colours colours"; exit 1; }
 
 "$xwin" Tidewick close
 for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
