@@ -174,8 +174,9 @@ TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
   ASSERT_NE(gamePalette, nullptr);
   platform::headless::ClearTrace();
 
-  // What the in-game menu's options item sends.
-  Frame()->SendMessageW(UM_SHOW_OPTIONS);
+  platform::headless::Tap(200, 10);   // the menu tab
+  platform::headless::Wait(100);
+  platform::headless::Tap(200, 180);  // its options item
   EXPECT_EQ(Menu().m_screen, SCREEN_OPTIONS);
   Ticks(14);
   Shot("options-over-game");
@@ -186,11 +187,32 @@ TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
   EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
   EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
   EXPECT_EQ(display->GetCurPalette(), gamePalette);
+  EXPECT_EQ(Game().m_suspended, 0);
   // The front end stays out of the way while the outing goes on.
   platform::headless::ClearTrace();
   platform::headless::Wait(500);
-  EXPECT_EQ(Count("timer", "Zazi 10 90"), 0u);
-  EXPECT_GE(TraceEvents("present").size(), 9u);
+  EXPECT_TRUE(TraceEvents("timer").empty());
+}
+
+TEST_F(MenuFlowTest, QuittingAnOutingBringsBackTheMenuWithNothingLit) {
+  ToMainMenu();
+  ChooseEntry(0);
+  platform::headless::Tap(145, 300);
+  ASSERT_TRUE(TicksWhile(SCREEN_MAP_NEW, 10));
+  platform::headless::Wait(500);
+  platform::headless::Tap(200, 10);
+  platform::headless::Wait(100);
+  platform::headless::ClearTrace();
+  platform::headless::Tap(220, 265);  // the in-game menu's quit
+  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().m_menuSel, -1);
+  EXPECT_EQ(Count("move", "Zazi 0 0 240 320"), 1u);
+  EXPECT_EQ(Count("timer", "Zazi 10 90"), 1u);
+  Ticks(1);
+  Shot("after-outing");
+  // And the menu takes taps again.
+  ChooseEntry(0);
+  EXPECT_EQ(Menu().m_screen, SCREEN_MAP_NEW);
 }
 
 TEST_F(MenuFlowTest, CreditsLeftToRunReturnToTheMenu) {
