@@ -34,6 +34,10 @@ constexpr uint32_t kClockUnitsPerHour = 24000;
 constexpr uint32_t kClockUnitsPerDay = 24 * kClockUnitsPerHour;
 constexpr int32_t kPullNone = 500;  // pull code with the pen up
 
+// The three species; any other number has no picture, label or points.
+constexpr int32_t kSpeciesCount = 3;
+constexpr bool IsKnownSpecies(int32_t species) { return species >= 0 && species < kSpeciesCount; }
+
 // The fish of the current cast; always written whole.
 struct FishRecord {
   int32_t species;    // 0, 1 or 2

@@ -44,11 +44,15 @@ void CGameWnd::BuildNetStrip(int first) {
   for (int i = 0; i < first && node != nullptr; ++i) node = node->next;
   for (int64_t i = 0; i < cells && node != nullptr; ++i, node = node->next) {
     const int x = static_cast<int>(w * i);
-    CKQBitmapProc::Blit(&m_netStrip, x, 0, &m_fishPic[node->species][1][SizeClass(node->length)], 0, 0, 0, 0, 1,
-                        kKeyBlue);
+    const int species = node->species;
+    // A catch added with a species the game does not know keeps its cell, with its length only.
+    if (IsKnownSpecies(species)) {
+      CKQBitmapProc::Blit(&m_netStrip, x, 0, &m_fishPic[species][1][SizeClass(node->length)], 0, 0, 0, 0, 1, kKeyBlue);
+    }
     DrawNumber(static_cast<uint32_t>(node->length), m_netStrip, x + 60, 198, 1);
-    CKQBitmapProc::Blit(&m_netStrip, x + kLabelX[node->species], 165, &m_labelSpecies[node->species], 0, 0, 0, 0, 1,
-                        kKeyBlue);
+    if (IsKnownSpecies(species)) {
+      CKQBitmapProc::Blit(&m_netStrip, x + kLabelX[species], 165, &m_labelSpecies[species], 0, 0, 0, 0, 1, kKeyBlue);
+    }
   }
 }
 

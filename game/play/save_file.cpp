@@ -12,7 +12,6 @@ constexpr const wchar_t* kSaveName = L"savedata.dat";
 // Written whole and flushed before it takes the save's place, so that a save
 // that fails part-way leaves the previous one as it was.
 constexpr const wchar_t* kSaveInProgressName = L"savedata.dat.new";
-constexpr int kSpeciesCount = 3;
 
 void AppendLittleEndian(std::vector<uint8_t>& bytes, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
@@ -70,10 +69,9 @@ int CGameWnd::LoadGame(int scene, int hour) {
   uint32_t length = 0;
   uint32_t species = 0;
   while (ReadLittleEndian(file, &length) && ReadLittleEndian(file, &species)) {
-    const int32_t kind = static_cast<int32_t>(species);
     // A species the game does not know has no picture or label: the catch is left out.
-    if (kind < 0 || kind >= kSpeciesCount) continue;
-    AddToKeepNet(static_cast<int32_t>(length), kind);
+    if (!IsKnownSpecies(static_cast<int32_t>(species))) continue;
+    AddToKeepNet(static_cast<int32_t>(length), static_cast<int32_t>(species));
   }
   file.Close();
   BeginOuting(scene, hour, static_cast<int>(points));

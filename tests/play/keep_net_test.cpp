@@ -79,6 +79,21 @@ TEST_F(KeepNetTest, CellsHoldTheFishItsLabelAndItsLength) {
   EXPECT_EQ(Pixel(strip, 60, 197), 0x001F);
 }
 
+TEST_F(KeepNetTest, ACatchOfAnUnknownSpeciesKeepsItsCellWithoutPictureOrLabel) {
+  game_->AddToKeepNet(35, 3);
+  game_->AddToKeepNet(35, -1);
+  game_->AddToKeepNet(35, 2);
+  OpenKeepNet();
+  const _KQBMP& strip = game_->m_netStrip;
+  ASSERT_EQ(strip.dwWidth, 300u);
+  for (int cell = 0; cell < 2; ++cell) {
+    EXPECT_EQ(Pixel(strip, 100 * cell + 50, 80), 0x001F);
+    EXPECT_EQ(Pixel(strip, 100 * cell + 30, 170), 0x001F);
+    EXPECT_EQ(Pixel(strip, 100 * cell + 59, 197), Digit(5));
+  }
+  EXPECT_EQ(Pixel(strip, 250, 80), Fish(2, 2));
+}
+
 TEST_F(KeepNetTest, AStripOfExactlyTwoCellsDoesNotScroll) {
   AddVaried(2);
   OpenKeepNet();
