@@ -1,4 +1,7 @@
 // Draws and synthesises the whole default asset pack into one directory.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -51,6 +54,9 @@ int main(int argc, char** argv) {
     assetgen::DrawHelp(pack);
     assetgen::SynthesiseSounds(pack);
     std::printf("assetgen: wrote %d files to %s\n", pack.filesWritten(), argv[1]);
+    // Hand back the font caches, so that leak checkers in sanitizer builds see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "assetgen: %s\n", error.what());
     return 1;

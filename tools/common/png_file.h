@@ -7,7 +7,7 @@
 namespace assetio {
 
 // Keeps a hostile header from asking for gigabytes before any pixel is read.
-constexpr std::uint32_t kMaxPngSide = 8192;
+constexpr std::uint32_t kMaxPngSide = 4096;
 
 Bytes EncodePng(const RgbaImage& image);
 RgbaImage DecodePng(const Bytes& bytes);
