@@ -2,16 +2,17 @@
 // panels, the way to the options overlay and the way out of an outing.
 #include "app/messages.h"
 #include "play/game_wnd.h"
+#include "play/menu_layout.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
 namespace {
 
-constexpr uint16_t kKeyBlue = 0x001F;
+using namespace menu_layout;
+
 constexpr uint16_t kKeyPanel = 0xF800;
 constexpr int kSlideStep = 10;
 constexpr int kQuitFadeFrames = 10;
-constexpr int kFadeStep = -20;
 
 // The baits' tap rows on the bait panel, their price per cast and where the
 // number of casts the points pay for is shown.
@@ -23,8 +24,6 @@ struct BaitChoice {
 };
 constexpr BaitChoice kBaitChoices[4] = {{63, 89, 0, 0}, {91, 116, 4, 100}, {118, 151, 5, 127}, {153, 182, 7, 162}};
 constexpr int kBaitIconY[4] = {62, 90, 117, 152};
-
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 void SendToFrame(uint32_t message) {
   platform::Window* frame = platform::GetMainWnd();

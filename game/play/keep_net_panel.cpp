@@ -9,20 +9,19 @@
 #include <cstdint>
 
 #include "play/game_wnd.h"
+#include "play/menu_layout.h"
 
 namespace {
 
-constexpr uint16_t kKeyBlue = 0x001F;
+using namespace menu_layout;
+
 constexpr int kStripHeight = 200;
 constexpr int kWindowWidth = 200;
 constexpr int64_t kStripMaxWidth = 8192;
 constexpr int kScrollFrames = 10;
 constexpr int kScrollStep = 10;
 constexpr int kCloseFadeFrames = 5;
-constexpr int kFadeStep = -20;
 constexpr int kLabelX[3] = {15, 11, 23};
-
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
