@@ -48,6 +48,31 @@ TEST_F(InGameMenuTest, OpeningSlidesThePanelOverTheGamePictureWithTheCurrentChoi
   EXPECT_EQ(Pixel(game_->m_saved, 169, 75), FloatIcon(1, 1));
 }
 
+TEST_F(InGameMenuTest, EachMovePresentsItsFrames) {
+  game_->m_points = 10;
+  platform::headless::ClearTrace();
+  const struct {
+    const char* move;
+    int x, y;  // a menu tap; (-1, -1) opens the menu
+    size_t frames;
+  } moves[] = {
+      {"open: ten slide frames and the menu", -1, -1, 11}, {"bait panel", 164, 38, 1},
+      {"bait 1", 200, 100, 1},                             {"float panel", 164, 83, 1},
+      {"float 1", 208, 130, 1},                            {"save: its title, then the menu", 164, 219, 2},
+      {"close: ten slide frames", 220, 10, 10},            {"open again", -1, -1, 11},
+      {"quit: ten fade frames", 220, 270, 10},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.move);
+    if (m.x < 0) {
+      game_->OpenMenu();
+    } else {
+      Tap(m.x, m.y);
+    }
+    EXPECT_EQ(TakePresents(), m.frames);
+  }
+}
+
 TEST_F(InGameMenuTest, CloseAndQuitActFromThePanelsButNotFromTheKeepNet) {
   struct Case {
     int32_t menuState;

@@ -117,6 +117,24 @@ TEST_F(KeepNetTest, ThreeCatchesScrollOneCellEachWay) {
   EXPECT_EQ(game_->m_netPage, 0);
 }
 
+TEST_F(KeepNetTest, ScrollsPresentTenStepsAndTheSettledCell) {
+  AddVaried(3);
+  game_->OpenMenu();
+  platform::headless::ClearTrace();
+  Tap(164, 127);
+  EXPECT_EQ(TakePresents(), 1u);
+  Next();
+  EXPECT_EQ(TakePresents(), 11u);
+  Next();
+  EXPECT_EQ(TakePresents(), 0u);
+  Previous();
+  EXPECT_EQ(TakePresents(), 11u);
+  Previous();
+  EXPECT_EQ(TakePresents(), 0u);
+  Tap(110, 300);
+  EXPECT_EQ(TakePresents(), 6u);  // five fade frames, then the menu
+}
+
 TEST_F(KeepNetTest, OnlyTheButtonRowAnswers) {
   AddVaried(4);
   OpenKeepNet();

@@ -49,6 +49,8 @@ class MenuTest : public PlayTest {
     PlayTest::SetUp();
     frame_.CreateFrame(L"Tidewick");
     app_.m_pMainWnd = &frame_;
+    display_.KQInit(&frame_, nullptr);
+    game_->m_lib = &display_;
     using namespace menu_colours;
     Solid(game_->m_back, 240, 320, kScene);
     Solid(game_->m_saved, 240, 320, 0);
@@ -81,6 +83,7 @@ class MenuTest : public PlayTest {
   void TearDown() override {
     game_->FreeKeepNet();
     if (game_->IsWindow()) game_->DestroyWindow();
+    display_.KQFini();
     frame_.DestroyWindow();
     app_.m_pMainWnd = nullptr;
     PlayTest::TearDown();
@@ -104,6 +107,13 @@ class MenuTest : public PlayTest {
 
   void Tap(int x, int y) { game_->OnMenuTap(x, y); }
 
+  // Frames presented since the trace was last cleared, which then starts afresh.
+  static size_t TakePresents() {
+    const size_t count = platform::headless::TraceEvents("present").size();
+    platform::headless::ClearTrace();
+    return count;
+  }
+
   // Catches of the given species, all of the same length.
   void FillKeepNet(int count, int length = 25) {
     for (int i = 0; i < count; ++i) game_->AddToKeepNet(length, i % 3);
@@ -111,4 +121,5 @@ class MenuTest : public PlayTest {
 
   TestApplication app_;
   RecordingFrame frame_;
+  CKQLib display_;
 };
