@@ -13,7 +13,7 @@ namespace {
 constexpr int kPieceWidth = 100;  // the keep net's cell width follows from this
 constexpr int kPieceHeight = 160;
 constexpr int kSizeClasses = 5;
-constexpr double kLengths[kSizeClasses] = {56, 74, 94, 116, 138};  // tail tip stays inside 160 rows
+constexpr double kLengths[kSizeClasses] = {54, 70, 88, 108, 128};  // tail tip stays inside 160 rows
 
 enum class Tail { kForked, kRounded, kNotched };
 
@@ -44,7 +44,7 @@ struct Point {
 struct Body {
   double length, halfDepth, bend, top, cx;
   Point Spine(double s) const {
-    return {cx + bend * length * 0.22 * s * s, top + s * length * 0.78};
+    return {cx + bend * length * 0.15 * s * s, top + s * length * 0.78};
   }
   Point Normal(double s) const {  // points to the fish's back (the right)
     const Point a = Spine(std::fmax(0, s - 0.01)), b = Spine(std::fmin(1, s + 0.01));
@@ -74,32 +74,59 @@ void BodyPath(cairo_t* cr, const Body& body) {
   cairo_close_path(cr);
 }
 
+// A fin whose leading edge rises steeply and whose trailing edge sweeps back
+// towards the tail, with a few rays.
 void FinPath(cairo_t* cr, const Body& body, double from, double to, double side, double height) {
   const Point a = body.Side(from, side), b = body.Side(to, side);
   const Point n = body.Normal((from + to) / 2);
   const double out = side >= 0 ? 1 : -1;
+  const Point peak{a.x + n.x * out * height + (b.x - a.x) * 0.3, a.y + n.y * out * height + (b.y - a.y) * 0.3};
   cairo_move_to(cr, a.x, a.y);
-  cairo_curve_to(cr, a.x + n.x * out * height, a.y + height * 0.3, b.x + n.x * out * height * 0.8, b.y, b.x, b.y);
+  cairo_line_to(cr, peak.x, peak.y);
+  cairo_curve_to(cr, peak.x + (b.x - peak.x) * 0.3, peak.y + (b.y - peak.y) * 0.6, b.x + n.x * out * height * 0.3,
+                 b.y - (b.y - a.y) * 0.1, b.x, b.y);
   cairo_close_path(cr);
 }
 
+void FinRays(cairo_t* cr, const Body& body, double from, double to, double side, double height, Colour colour) {
+  const Point a = body.Side(from, side), b = body.Side(to, side);
+  const Point n = body.Normal((from + to) / 2);
+  const double out = side >= 0 ? 1 : -1;
+  cairo_set_line_width(cr, 0.8);
+  SetColour(cr, colour);
+  for (int ray = 1; ray < 4; ++ray) {
+    const double share = ray / 4.0;
+    const Point root{a.x + (b.x - a.x) * share, a.y + (b.y - a.y) * share};
+    const double reach = height * (1 - share * 0.8) * 0.8;
+    cairo_move_to(cr, root.x, root.y);
+    cairo_line_to(cr, root.x + n.x * out * reach + (b.x - a.x) * 0.2, root.y + n.y * out * reach + (b.y - a.y) * 0.25);
+  }
+  cairo_stroke(cr);
+}
+
 void TailPath(cairo_t* cr, const Body& body, Tail tail) {
+  // Built in the frame of the spine's end, so a bent body swings its tail with it.
   const Point base = body.Spine(1.0), n = body.Normal(1.0);
+  const Point along{-n.y, n.x};  // the spine's direction, towards the tail
   const double spread = body.halfDepth * (tail == Tail::kRounded ? 0.9 : 1.05);
   const double reach = body.length * 0.24;
-  const double lean = body.bend * body.length * 0.12;
-  const Point left{base.x - n.x * spread + lean, base.y + reach}, right{base.x + n.x * spread + lean, base.y + reach};
-  const Point stem{base.x, base.y - 2};
-  cairo_move_to(cr, stem.x - n.x * body.Width(0.97), stem.y);
-  cairo_line_to(cr, left.x - spread * 0.2, left.y);
+  auto at = [&](double forward, double sideways) {
+    return Point{base.x + along.x * forward + n.x * sideways, base.y + along.y * forward + n.y * sideways};
+  };
+  const double stem = body.Width(0.97);
+  const Point rootLeft = at(-2, -stem), rootRight = at(-2, stem);
+  const Point left = at(reach, -spread * 1.1), right = at(reach, spread * 1.1);
+  cairo_move_to(cr, rootLeft.x, rootLeft.y);
+  cairo_line_to(cr, left.x, left.y);
   if (tail == Tail::kRounded) {
-    cairo_curve_to(cr, left.x, left.y + reach * 0.25, right.x, right.y + reach * 0.25, right.x + spread * 0.2, right.y);
+    const Point c1 = at(reach * 1.25, -spread * 0.6), c2 = at(reach * 1.25, spread * 0.6);
+    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, right.x, right.y);
   } else {
-    const double notch = tail == Tail::kForked ? 0.65 : 0.3;
-    cairo_line_to(cr, base.x + lean, base.y + reach * (1 - notch));
-    cairo_line_to(cr, right.x + spread * 0.2, right.y);
+    const Point notch = at(reach * (tail == Tail::kForked ? 0.4 : 0.75), 0);
+    cairo_line_to(cr, notch.x, notch.y);
+    cairo_line_to(cr, right.x, right.y);
   }
-  cairo_line_to(cr, stem.x + n.x * body.Width(0.97), stem.y);
+  cairo_line_to(cr, rootRight.x, rootRight.y);
   cairo_close_path(cr);
 }
 
@@ -118,14 +145,17 @@ void DrawFish(cairo_t* cr, const Species& species, double length, double bend, d
   cairo_set_line_width(cr, 1.3);
 
   // Fins behind the body: dorsal on the back, pelvic and anal on the belly.
-  for (auto [from, to, side, height] : {std::tuple{0.28, 0.58, 1.0, body.halfDepth * 0.9},
-                                        std::tuple{0.42, 0.55, -1.0, body.halfDepth * 0.55},
-                                        std::tuple{0.66, 0.8, -1.0, body.halfDepth * 0.5}}) {
+  const double finHeight = std::fmin(body.halfDepth * 0.8, length * 0.13);
+  for (auto [from, to, side, height] : {std::tuple{0.28, 0.6, 1.0, finHeight},
+                                        std::tuple{0.42, 0.55, -1.0, finHeight * 0.6},
+                                        std::tuple{0.66, 0.8, -1.0, finHeight * 0.55}}) {
     FinPath(cr, body, from, to, side, height);
     SetColour(cr, species.fin);
     cairo_fill_preserve(cr);
     SetColour(cr, rim);
+    cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
+    FinRays(cr, body, from, to, side, height, Shade(species.fin, 0.75));
   }
   TailPath(cr, body, species.tail);
   SetColour(cr, species.fin);
@@ -185,11 +215,16 @@ void DrawFish(cairo_t* cr, const Species& species, double length, double bend, d
   cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
 
-  // Pectoral fin over the body, then the eye.
-  FinPath(cr, body, 0.22, 0.34, -0.2, body.halfDepth * 0.7);
+  // Pectoral fin lying on the flank behind the gill cover, then the eye.
+  const Point finRoot = body.Side(0.24, -0.35), finTip = body.Side(0.36, -0.75), finBack = body.Side(0.33, -0.25);
+  cairo_move_to(cr, finRoot.x, finRoot.y);
+  cairo_line_to(cr, finTip.x, finTip.y);
+  cairo_line_to(cr, finBack.x, finBack.y);
+  cairo_close_path(cr);
   SetColour(cr, Colour{species.fin.r, species.fin.g, species.fin.b, 0.9});
   cairo_fill_preserve(cr);
   SetColour(cr, rim);
+  cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   const Point eye = body.Side(0.1, 0.1);
   const double eyeRadius = std::fmax(2.2, length / 28);

@@ -292,22 +292,22 @@ void DrawScene(Pack& pack, int scene, const SceneDesign& design) {
 void DrawScenes(Pack& pack) {
   const Colour soil = ink::kEarth;
   DrawScene(pack, 0,
-            {{124, Rgb8(140, 180, 196), Rgb8(62, 116, 140), 0.5, 0, 21}, ReservoirShore,
+            {{124, Rgb8(196, 220, 230), Rgb8(62, 116, 140), 0.5, 0, 21, 110}, ReservoirShore,
              [soil](cairo_t* cr, int) { NearBank(cr, soil, 1); }});
   DrawScene(pack, 1,
-            {{126, Rgb8(130, 172, 192), Rgb8(54, 106, 134), 0.6, 0, 22}, LakeShore,
+            {{126, Rgb8(190, 216, 230), Rgb8(54, 106, 134), 0.6, 0, 22, 140}, LakeShore,
              [soil](cairo_t* cr, int) {
                Jetty(cr);
                NearBank(cr, soil, 2);
              }});
   DrawScene(pack, 2,
-            {{112, Rgb8(120, 164, 170), Rgb8(66, 120, 130), 0.35, 1, 23}, RiverBank,
+            {{112, Rgb8(186, 212, 214), Rgb8(66, 120, 130), 0.35, 1, 23, 120}, RiverBank,
              [](cairo_t* cr, int frame) {
                RiverRocks(cr, frame);
                NearBank(cr, Rgb8(150, 132, 104), 3);
              }});
   DrawScene(pack, 3,
-            {{124, Rgb8(126, 170, 160), Rgb8(60, 112, 112), 0.55, 0, 24}, PondShore,
+            {{124, Rgb8(190, 214, 206), Rgb8(60, 112, 112), 0.55, 0, 24, 400}, PondShore,
              [soil](cairo_t* cr, int) {
                LilyPads(cr);
                ReedClump(cr, 18, 312, 120, 77);

@@ -16,6 +16,7 @@ struct WaterStyle {
   double reflection;  // how much of the shore the calm far water mirrors
   int flowTurns;      // ripples drift this many wavelengths per loop (a river flows)
   int seed;
+  int glitterColumn;  // centre of the sun's glitter path, which also carries the scene at night
 };
 
 // Paints rows horizon..bottom of `frame`, mirroring what `land` shows above the horizon.
