@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,9 +20,9 @@
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("play-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / ("play-test-" + std::to_string(::getpid()) + "-" +
+                                                     test->test_suite_name() + "-" + test->name());
     std::filesystem::create_directories(dir_);
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
