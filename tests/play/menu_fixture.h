@@ -114,7 +114,7 @@ class MenuTest : public PlayTest {
     return count;
   }
 
-  // Catches of the given species, all of the same length.
+  // Catches of the three species in turn, all of one length.
   void FillKeepNet(int count, int length = 25) {
     for (int i = 0; i < count; ++i) game_->AddToKeepNet(length, i % 3);
   }
