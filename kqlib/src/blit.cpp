@@ -88,8 +88,14 @@ void DrawRows(Op op, _KQBMP* dst, _KQBMP* src, const Area& a, const uint16_t* ta
     DrawPixelwise(op, dst, src, a, table, mask, useKey, key);
     return;
   }
-  const size_t n = static_cast<size_t>(a.endCol - a.firstCol);
-  for (int64_t j = a.firstRow; j < a.endRow; ++j) {
+  size_t n = static_cast<size_t>(a.endCol - a.firstCol);
+  int64_t endRow = a.endRow;
+  // Whole rows of equally wide bitmaps lie back to back: one run of pixels.
+  if (a.srcX + a.firstCol == 0 && a.dstX + a.firstCol == 0 && n == src->dwWidth && n == dst->dwWidth) {
+    n *= static_cast<size_t>(a.endRow - a.firstRow);
+    endRow = a.firstRow + 1;
+  }
+  for (int64_t j = a.firstRow; j < endRow; ++j) {
     const uint64_t srcCol = static_cast<uint64_t>(a.srcX + a.firstCol);
     const uint64_t dstCol = static_cast<uint64_t>(a.dstX + a.firstCol);
     const uint64_t srcRow = static_cast<uint64_t>(a.srcY + j);
@@ -144,7 +150,7 @@ uint32_t CKQBitmapProc::Blit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int s
   const bool to16 = dst->wBitCount == 16, from16 = src->wBitCount == 16;
   const bool to8 = dst->wBitCount == 8, from8 = src->wBitCount == 8;
   if (!((to16 && from16) || (to8 && from8) || (to16 && from8))) return KQERR_MISMATCH;
-  uint16_t scratch[256];
+  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (from8 && (to16 || useKey != 0)) {
     if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
@@ -164,7 +170,7 @@ uint32_t CKQBitmapProc::SemiBlit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, i
 
   if (dst->wBitCount == 8 && src->wBitCount == 8) return KQ_OK;
   if (dst->wBitCount != 16 || (src->wBitCount != 16 && src->wBitCount != 8)) return KQERR_MISMATCH;
-  uint16_t scratch[256];
+  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (src->wBitCount == 8) {
     if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;

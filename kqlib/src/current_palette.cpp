@@ -9,9 +9,10 @@ _KQPALETTE*& CurrentPalette() {
   return palette;
 }
 
-const uint16_t* PaletteTable(const _KQPALETTE* palette, uint16_t (&scratch)[256]) {
-  const int count = palette->pEntries == nullptr ? 0 : palette->nCount;
-  if (count >= 256) return palette->pEntries;
+const uint16_t* PaletteTable(const _KQPALETTE* palette, PaletteScratch& scratch) {
+  int count = palette->pEntries == nullptr ? 0 : palette->nCount;
+  if (count < 0) count = 0;
+  if (count > 256) count = 256;
   std::memset(scratch, 0, sizeof scratch);
   if (count > 0) std::memcpy(scratch, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
   return scratch;

@@ -9,9 +9,10 @@ namespace kqlib {
 
 _KQPALETTE*& CurrentPalette();
 
-// The palette's colours as a table of 256: its own entries when it has all
-// 256, otherwise a copy in `scratch` in which indices at or beyond its count
-// (or all of them, for a palette without entries) are 0x0000.
-const uint16_t* PaletteTable(const _KQPALETTE* palette, uint16_t (&scratch)[256]);
+// The palette's colours copied into a table of 256, in which indices at or
+// beyond its count (all of them, for a palette without entries) are 0x0000,
+// followed by one entry of padding that wide lookups may read.
+using PaletteScratch = uint16_t[257];
+const uint16_t* PaletteTable(const _KQPALETTE* palette, PaletteScratch& scratch);
 
 }  // namespace kqlib

@@ -7,6 +7,7 @@
 #include "bitmap_internal.h"
 #include "kqlib.h"
 #include "pixel_rows.h"
+#include "simd_level.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,6 +28,47 @@ inline uint16_t AverageColour(uint64_t red, uint64_t green, uint64_t blue, uint6
   return CKQBitmapProc::KQ24RGB16Short(r | g << 8 | b << 16, 6);
 }
 
+#if defined(__SSE2__)
+inline __m128i Colour565(__m128i red, __m128i green, __m128i blue) {
+  return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
+                                   _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
+                      _mm_srli_epi16(blue, 3));
+}
+#endif
+
+// One band's filled row from its column sums, for cells of 2 and 4 columns
+// eight columns at a time; returns how many columns it did.
+uint32_t NarrowCells(const uint16_t* sumR, const uint16_t* sumG, const uint16_t* sumB, uint32_t n, uint32_t cell,
+                     uint16_t* row) {
+  uint32_t x = 0;
+#if defined(__SSE2__)
+  if (kqlib::ActiveSimdLevel() < kqlib::SimdLevel::kSse2 || (cell != 2 && cell != 4)) return 0;
+  const __m128i lowWords = _mm_set1_epi32(0xFFFF);
+  for (; x + 8 <= n; x += 8) {
+    __m128i r = _mm_load_si128(reinterpret_cast<const __m128i*>(sumR + x));
+    __m128i g = _mm_load_si128(reinterpret_cast<const __m128i*>(sumG + x));
+    __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(sumB + x));
+    // Neighbouring columns add up in the low word of each pair (and of each quad).
+    r = _mm_add_epi16(r, _mm_srli_epi32(r, 16));
+    g = _mm_add_epi16(g, _mm_srli_epi32(g, 16));
+    b = _mm_add_epi16(b, _mm_srli_epi32(b, 16));
+    __m128i colour;
+    if (cell == 2) {
+      colour = _mm_and_si128(Colour565(_mm_srli_epi16(r, 2), _mm_srli_epi16(g, 2), _mm_srli_epi16(b, 2)), lowWords);
+      colour = _mm_or_si128(colour, _mm_slli_epi32(colour, 16));
+    } else {
+      r = _mm_add_epi16(r, _mm_srli_epi64(r, 32));
+      g = _mm_add_epi16(g, _mm_srli_epi64(g, 32));
+      b = _mm_add_epi16(b, _mm_srli_epi64(b, 32));
+      colour = Colour565(_mm_srli_epi16(r, 4), _mm_srli_epi16(g, 4), _mm_srli_epi16(b, 4));
+      colour = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0x00), 0x00);
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(row + x), colour);
+  }
+#endif
+  return x;
+}
+
 // Mosaic of a bitmap that the cells tile exactly: the cells of one band of
 // `cell` rows are summed column-wise first (16 bits suffice: at most
 // 80 x 255), then across each cell, and the band's filled row is built once
@@ -42,32 +84,8 @@ void MosaicTiled(_KQBMP* bmp, uint32_t cell) {
   for (uint32_t y0 = 0; y0 < bmp->dwHeight; y0 += cell) {
     for (uint32_t c0 = 0; c0 < bmp->dwWidth; c0 += chunk) {
       const uint32_t n = std::min(chunk, bmp->dwWidth - c0);
-      std::memset(sumR, 0, sizeof sumR);
-      std::memset(sumG, 0, sizeof sumG);
-      std::memset(sumB, 0, sizeof sumB);
-      for (uint32_t r = 0; r < cell; ++r) {
-        const uint16_t* p = kqlib::Row16(bmp, y0 + r) + c0;
-        uint32_t x = 0;
-#if defined(__SSE2__)
-        const __m128i lowByte = _mm_set1_epi16(0xFF);
-        const __m128i blueField = _mm_set1_epi16(0xF8);
-        for (; x + 8 <= n; x += 8) {
-          const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
-          __m128i* r16 = reinterpret_cast<__m128i*>(sumR + x);
-          __m128i* g16 = reinterpret_cast<__m128i*>(sumG + x);
-          __m128i* b16 = reinterpret_cast<__m128i*>(sumB + x);
-          _mm_store_si128(r16, _mm_add_epi16(_mm_load_si128(r16), _mm_srli_epi16(v, 8)));
-          _mm_store_si128(g16, _mm_add_epi16(_mm_load_si128(g16), _mm_and_si128(_mm_srli_epi16(v, 3), lowByte)));
-          _mm_store_si128(b16, _mm_add_epi16(_mm_load_si128(b16), _mm_and_si128(_mm_slli_epi16(v, 3), blueField)));
-        }
-#endif
-        for (; x < n; ++x) {
-          sumR[x] = static_cast<uint16_t>(sumR[x] + ((p[x] >> 8) & 0xFF));
-          sumG[x] = static_cast<uint16_t>(sumG[x] + ((p[x] >> 3) & 0xFF));
-          sumB[x] = static_cast<uint16_t>(sumB[x] + (p[x] & 0x1F) * 8);
-        }
-      }
-      for (uint32_t x = 0; x < n; x += cell) {
+      kqlib::rows::SumColumns(kqlib::Row16(bmp, y0) + c0, bmp->dwWidth, cell, n, sumR, sumG, sumB);
+      for (uint32_t x = NarrowCells(sumR, sumG, sumB, n, cell, row); x < n; x += cell) {
         uint32_t red = 0, green = 0, blue = 0;
         for (uint32_t i = 0; i < cell; ++i) {
           red += sumR[x + i];

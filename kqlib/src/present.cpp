@@ -8,25 +8,15 @@
 #include "pixel_rows.h"
 #include "platform/display.h"
 #include "platform/system.h"
+#include "present_internal.h"
 #include "simd_pixels.h"
 
 namespace {
 
 constexpr uint32_t kNoKey = 0x10000000;
 
-struct Surface {
-  uint8_t* base;
-  int64_t xPitch;
-  int64_t yPitch;
-  uint16_t* At(int64_t x, int64_t y) const { return reinterpret_cast<uint16_t*>(base + x * xPitch + y * yPitch); }
-};
-
-struct Look {
-  bool keyed;
-  uint16_t key;
-  bool bright;
-  int16_t delta;
-};
+using kqlib::Look;
+using kqlib::Surface;
 
 // The display rectangle [x0, x1) x [y0, y1) that has bitmap pixels under it;
 // display (x, y) shows bitmap (srcX + x, srcY + y).
@@ -65,13 +55,15 @@ void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, cons
   const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
   for (int64_t x = p.x0; x < tileX1; x += 8) {
     for (int64_t y = p.y0; y < tileY1; y += 8) {
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m128i block[8];
       for (int r = 0; r < 8; ++r)
-        block[r] = kqlib::simd::Load(kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y + r)) + p.srcX + x);
+        block[down ? r : 7 - r] =
+            kqlib::simd::Load(kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y + r)) + p.srcX + x);
       kqlib::simd::Transpose8x8(block);
       for (int c = 0; c < 8; ++c) {
         uint16_t* d = s.At(x + c, down ? y : y + 7);
-        const __m128i v = down ? block[c] : kqlib::simd::Reverse(block[c]);
+        const __m128i v = block[c];
         const __m128i out = look.bright ? kqlib::simd::Brighten(v, delta) : v;
         if (look.keyed) {
           kqlib::simd::Store(d, kqlib::simd::Select(_mm_cmpeq_epi16(v, key), kqlib::simd::Load(d), out));
@@ -122,6 +114,26 @@ void Draw8(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& 
 
 }  // namespace
 
+namespace kqlib {
+
+void Present(const Surface& surface, const _KQBMP* bmp, int srcX, int srcY, const Look& look, const uint16_t* table) {
+  Placement p;
+  p.srcX = srcX;
+  p.srcY = srcY;
+  p.x0 = std::max<int64_t>(0, -p.srcX);
+  p.x1 = std::min<int64_t>(surface.width, static_cast<int64_t>(bmp->dwWidth) - p.srcX);
+  p.y0 = std::max<int64_t>(0, -p.srcY);
+  p.y1 = std::min<int64_t>(surface.height, static_cast<int64_t>(bmp->dwHeight) - p.srcY);
+  if (p.x0 >= p.x1 || p.y0 >= p.y1) return;
+  if (table == nullptr) {
+    Draw16(surface, bmp, p, look);
+  } else {
+    Draw8(surface, bmp, p, look, table);
+  }
+}
+
+}  // namespace kqlib
+
 uint32_t CKQLib::KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int bottom, uint32_t key) {
   if (bitmap == nullptr) return KQERR_NO_BITMAP;
   if (m_bInitialized == 0) return KQERR_NOT_INIT;
@@ -136,30 +148,16 @@ uint32_t CKQLib::KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int botto
   if (bitmap->wBitCount != 16 && bitmap->wBitCount != 8) return KQ_OK;
 
   Look look{key != kNoKey, CKQBitmapProc::KQ24RGB16Short(key, 6), m_bBrightnessOn != 0, m_nBrightness};
-  uint16_t scratch[256];
+  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (bitmap->wBitCount == 8) {
     if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
     table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
   }
-  Placement p;
-  p.srcX = srcX;
-  p.srcY = srcY;
-  p.x0 = std::max<int64_t>(0, -p.srcX);
-  p.x1 = std::min<int64_t>(width, static_cast<int64_t>(bitmap->dwWidth) - p.srcX);
-  p.y0 = std::max<int64_t>(0, -p.srcY);
-  p.y1 = std::min<int64_t>(height, static_cast<int64_t>(bitmap->dwHeight) - p.srcY);
-
   auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
   if (base == nullptr) return KQ_OK;
-  if (p.x0 < p.x1 && p.y0 < p.y1) {
-    const Surface surface{base, m_displayProps.xPitch, m_displayProps.yPitch};
-    if (table == nullptr) {
-      Draw16(surface, bitmap, p, look);
-    } else {
-      Draw8(surface, bitmap, p, look, table);
-    }
-  }
+  const Surface surface{base, m_displayProps.xPitch, m_displayProps.yPitch, width, height};
+  kqlib::Present(surface, bitmap, srcX, srcY, look, table);
   platform::display::EndDraw();
   return KQ_OK;
 }
@@ -172,7 +170,7 @@ uint32_t CKQLib::KQClearScreen(int16_t colour) {
   }
   auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
   if (base == nullptr) return KQ_OK;
-  const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch};
+  const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch, m_displayProps.width, m_displayProps.height};
   for (int64_t y = 0; y < static_cast<int64_t>(m_displayProps.height); ++y)
     for (int64_t x = 0; x < static_cast<int64_t>(m_displayProps.width); ++x)
       *s.At(x, y) = static_cast<uint16_t>(colour);
@@ -187,7 +185,7 @@ uint32_t CKQLib::KQFade(int steps, int delayArg, uint8_t mode) {
   for (int step = 0; step < steps; ++step) {
     auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
     if (base != nullptr) {
-      const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch};
+      const Surface s{base, m_displayProps.xPitch, m_displayProps.yPitch, m_displayProps.width, m_displayProps.height};
       const int64_t rows = std::min<int64_t>(320, m_displayProps.height);
       const int64_t columns = std::min<int64_t>(240, m_displayProps.width);
       if (mode == 2) {

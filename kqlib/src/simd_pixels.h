@@ -33,10 +33,6 @@ inline __m128i Brighten(__m128i p, __m128i delta) {
                       _mm_srli_epi16(blue, 3));
 }
 
-inline __m128i Reverse(__m128i v) {
-  return _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B), 0x4E);
-}
-
 // Rows r[0..7] of an 8 x 8 block become its columns.
 inline void Transpose8x8(__m128i r[8]) {
   const __m128i t0 = _mm_unpacklo_epi16(r[0], r[1]), t1 = _mm_unpackhi_epi16(r[0], r[1]);

@@ -161,6 +161,9 @@ std::vector<uint16_t> RandomPalette(std::mt19937& rng) {
 }
 
 TEST(Blit, MatchesTheReferenceOnRandomInputs) {
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+  kqtest::SimdScope scope(level);
+  SCOPED_TRACE(kqtest::Name(level));
   std::mt19937 rng(20261218);
   CKQBitmapProc proc;
   for (int n = 0; n < 4000; ++n) {
@@ -187,6 +190,7 @@ TEST(Blit, MatchesTheReferenceOnRandomInputs) {
                                                     t.height, t.useKey, t.key);
     ASSERT_EQ(got, want) << "trial " << n;
     ASSERT_EQ(std::memcmp(t.dst.pBits, expected.pBits, t.dst.dwSize), 0) << "trial " << n << " pair " << pair;
+  }
   }
 }
 

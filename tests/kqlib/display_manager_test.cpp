@@ -82,6 +82,9 @@ TEST_P(DisplayTest, RefusesWhatDoesNotFit) {
 // bitmaps smaller than the display and offsets (decided: display pixels
 // without a bitmap pixel under them keep what they showed).
 TEST_P(DisplayTest, MatchesTheReferenceOnRandomInputs) {
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+  kqtest::SimdScope scope(level);
+  SCOPED_TRACE(kqtest::Name(level));
   std::mt19937 rng(GetParam() ? 77 : 78);
   std::vector<uint16_t> expected = Shown();
   for (int n = 0; n < 300; ++n) {
@@ -115,6 +118,7 @@ TEST_P(DisplayTest, MatchesTheReferenceOnRandomInputs) {
     const uint32_t want = ref::KQBlit(&expected, 240, 320, &bmp, srcX, srcY, right, bottom, key, how);
     ASSERT_EQ(lib_.KQBlit(&bmp, srcX, srcY, right, bottom, key), want) << n;
     ASSERT_EQ(Shown(), expected) << "trial " << n << " " << w << "x" << h << " at " << srcX << "," << srcY;
+  }
   }
 }
 

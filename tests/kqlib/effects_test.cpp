@@ -120,6 +120,9 @@ TEST(FadeImage, BrightensDarkensAndKeepsKeyPixels) {
 }
 
 TEST(FadeImage, MatchesTheReferenceOnRandomInputs) {
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+  kqtest::SimdScope scope(level);
+  SCOPED_TRACE(kqtest::Name(level));
   std::mt19937 rng(5);
   CKQBitmapProc proc;
   for (int n = 0; n < 400; ++n) {
@@ -132,6 +135,7 @@ TEST(FadeImage, MatchesTheReferenceOnRandomInputs) {
     ASSERT_EQ(proc.FadeImage(&bmp, amount, useKey, key), KQ_OK);
     ref::FadeImage(&expected, amount, useKey, key);
     ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << amount;
+  }
   }
 }
 
@@ -171,6 +175,9 @@ TEST(MakeMosaic, LevelsAndRefusals) {
 }
 
 TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
+  for (kqlib::SimdLevel simd : kqtest::Levels()) {
+  kqtest::SimdScope scope(simd);
+  SCOPED_TRACE(kqtest::Name(simd));
   std::mt19937 rng(11);
   for (uint8_t level = 0; level < 7; ++level) {
     const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {37, 23}, {3, 200}, {81, 1}};
@@ -181,6 +188,7 @@ TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
       ASSERT_EQ(CKQBitmapProc::MakeMosaic(&bmp, level), ref::MakeMosaic(&expected, level));
       ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << int(level) << " " << w << "x" << h;
     }
+  }
   }
 }
 

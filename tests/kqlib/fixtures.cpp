@@ -175,4 +175,20 @@ CurrentPalette::~CurrentPalette() {
   KQReleasePalette(palette_);
 }
 
+std::vector<kqlib::SimdLevel> Levels() {
+  std::vector<kqlib::SimdLevel> levels;
+  for (int l = 0; l <= static_cast<int>(kqlib::DetectedSimdLevel()); ++l) levels.push_back(static_cast<kqlib::SimdLevel>(l));
+  return levels;
+}
+
+const char* Name(kqlib::SimdLevel level) {
+  switch (level) {
+    case kqlib::SimdLevel::kPortable: return "portable";
+    case kqlib::SimdLevel::kSse2: return "sse2";
+    case kqlib::SimdLevel::kAvx2: return "avx2";
+    case kqlib::SimdLevel::kAvx512: return "avx512";
+  }
+  return "?";
+}
+
 }  // namespace kqtest

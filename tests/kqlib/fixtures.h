@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kqlib.h"
+#include "simd_level.h"
 
 namespace kqtest {
 
@@ -49,6 +50,19 @@ class CurrentPalette {
 
  private:
   _KQPALETTE* palette_;
+};
+
+// Every vector-unit level this processor has, the portable loops first.
+std::vector<kqlib::SimdLevel> Levels();
+const char* Name(kqlib::SimdLevel level);
+
+// Runs the row kernels at one level for the lifetime of the object.
+class SimdScope {
+ public:
+  explicit SimdScope(kqlib::SimdLevel level) { kqlib::SetSimdLevel(level); }
+  ~SimdScope() { kqlib::SetSimdLevel(kqlib::DetectedSimdLevel()); }
+  SimdScope(const SimdScope&) = delete;
+  SimdScope& operator=(const SimdScope&) = delete;
 };
 
 }  // namespace kqtest
