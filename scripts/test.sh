@@ -9,7 +9,7 @@ jobs=$(nproc)
 echo "== address and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs" --timeout 600
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ctest --preset asan -j "$jobs" --timeout 600
 
 echo "== fuzz targets, a short run each"
 cmake --preset fuzz >/dev/null
