@@ -116,7 +116,7 @@ void MapFrame(Pack& pack, const Canvas& land, int frame, const std::string& file
       if (cover == 0) continue;
       const double wave = std::sin((x + y * 0.6) * 0.42 + phase + std::sin(y * 0.3) * 1.5);
       Colour colour = Shade(kMapWater, 1.0 + 0.06 * wave);
-      if (wave > 0.93) colour = Mix(colour, ink::kGlint, 0.6);
+      if (wave > 0.96) colour = Mix(colour, ink::kGlint, 0.35);
       const Canvas::Pixel under = picture.At(x, y);
       colour = Mix(Rgb8(under.r, under.g, under.b), colour, cover);
       auto c = [](double v) { return static_cast<std::uint8_t>(std::lround(std::fmin(1, std::fmax(0, v)) * 255)); };

@@ -34,8 +34,8 @@ void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int 
       // Sparkles: sparse everywhere, dense in the glitter path that widens towards the viewer.
       const double pathHalfWidth = 14 + 60 * depth;
       const bool inPath = std::abs(x - style.glitterColumn) < pathHalfWidth * (0.7 + 0.3 * Hash01(band, 3, style.seed));
-      const double threshold = inPath ? 0.72 : 0.9;
-      if (ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.3 : 0.7) && depth > 0.04)
+      const double threshold = inPath ? 0.78 : 0.9;
+      if (ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.4 : 0.7) && depth > 0.04)
         colour = Mix(colour, ink::kGlint, 0.55 + 0.4 * (ripple - threshold) / (1 - threshold));
       frame.Set(x, y, {Channel(colour.r), Channel(colour.g), Channel(colour.b), 255});
     }
