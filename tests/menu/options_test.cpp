@@ -188,6 +188,17 @@ TEST_F(OptionsTest, BrightnessChangeShowsAtOnceOnTheMenuBehind) {
   EXPECT_EQ(Shown(10, 300), kMenuColour);
 }
 
+TEST_F(OptionsTest, CorrectionOffClearsTheDisplaysBrightnessAndOnLeavesIt) {
+  OpenFromMenu();
+  CKQLib* display = frame_->GetDisplay();
+  display->SetBrightness(40);
+  TapPanel(22, 34);  // off
+  EXPECT_EQ(Shown(10, 300), kMenuColour);
+  display->SetBrightness(40);
+  TapPanel(22, 34);  // on again
+  EXPECT_EQ(Shown(10, 300), CKQBitmapProc::SetPixelValue(kMenuColour, 40));
+}
+
 TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   OpenFromMenu();
   std::filesystem::remove(Path("Config.cfg"));
