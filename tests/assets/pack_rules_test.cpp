@@ -154,6 +154,18 @@ TEST_F(PackRules, AnglerSpritesShareOneCanvasWithHandsOnTheRodBase) {
   }
 }
 
+TEST_F(PackRules, FloatCloseUpSitsInTheInsetAirWithoutAFrame) {
+  // The float's picture is drawn as a rectangle at inset column 23 above the
+  // waterline (inset row 35): its sides must be the inset's own air. The last
+  // rows cover the bright surface line, where the float breaks the surface.
+  const auto floatBody = Load("jji.shk"), inset = Load("swbg00.shk");
+  for (uint32_t row = 0; row < 24; ++row) {
+    const uint32_t insetRow = 35 - 28 + row;
+    EXPECT_EQ(floatBody->At(0, row), inset->At(23, insetRow)) << row;
+    EXPECT_EQ(floatBody->At(floatBody->bmp.dwWidth - 1, row), inset->At(23 + floatBody->bmp.dwWidth - 1, insetRow)) << row;
+  }
+}
+
 TEST(PackGeneration, IsReproducible) {
   const std::filesystem::path again = std::filesystem::temp_directory_path() / "tidewick-pack-again";
   std::filesystem::remove_all(again);

@@ -14,8 +14,9 @@ constexpr int kInsetWidth = 54, kInsetHeight = 60;
 constexpr int kWaterline = 35;    // screen row 70
 constexpr int kFloatColumn = 23;  // screen x 33, where the float's picture is drawn
 constexpr int kFloatWidth = 8;
-// The float's picture is opaque, so its background must be the inset's air exactly.
-constexpr Colour kInsetAir = Rgb8(188, 214, 232);
+// The float's picture is opaque, so its background must be the inset's air exactly: a colour
+// that 16 bits hold exactly, so that dithering leaves it alone in both pictures.
+constexpr Colour kInsetAir = Rgb8(184, 212, 232);
 }  // namespace
 
 void DrawCloseUp(Pack& pack) {

@@ -27,8 +27,11 @@ void DrawPanel(Canvas& canvas, int litItem) {
   Button(cr, 61, 0, 39, 20, false, ink::kPanelLight);
   Text(cr, "Close", 80, 14, {10, true}, ink::kCream, Align::kCentre);
   Text(cr, "Menu", 16, 15, {12, true}, ink::kHighlight);
-  for (int i = 0; i < 5; ++i)
-    ItemRow(cr, 24, kItems[i].top, 70, 21, kItems[i].label, kItems[i].labelX, i == litItem);
+  for (int i = 0; i < 5; ++i) {
+    const bool lit = i == litItem;
+    const bool saving = lit && i == 4;  // the lit Save item is shown while the file is written
+    ItemRow(cr, 24, kItems[i].top, 70, 21, saving ? "Saving\u2026" : kItems[i].label, kItems[i].labelX, lit);
+  }
   Button(cr, 61, 260, 39, 18, false, Rgb8(170, 84, 64));
   Text(cr, "Quit", 80, 273, {10, true}, ink::kCream, Align::kCentre);
   Text(cr, "Tidewick", 52, 306, {10, true}, Colour{1, 1, 1, 0.35}, Align::kCentre);
