@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +30,8 @@ class FrontEndTest : public ::testing::Test {
     g_nVolume = 5;
     g_nTimeSpeed = 1;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("menu-test-") + test->test_suite_name() + "-" + test->name();
+    // The process id keeps runs of the same test from different build trees apart.
+    std::string name = "menu-test-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
     for (char& c : name) {
       if (c == '/') c = '-';
     }
