@@ -24,7 +24,14 @@ int CGameWnd::BeginOuting(int scene, int hour, int points) {
 
   CKQBitmapProc::CreateBlankBitmap(&m_back, 240, 320, 16, kBlankFlags);
   CKQBitmapProc::FillBitmap(&m_back, 0, 0, 240, 320, 0xFFFF);
-  if (m_lib != nullptr) m_lib->SetPalette(FilePath(L"palette.shp").c_str());
+  if (m_lib != nullptr) {
+    // Loading a palette file does not release the one it replaces: the front
+    // end's, which nobody else holds.
+    _KQPALETTE* previous = m_lib->GetCurPalette();
+    if (m_lib->SetPalette(FilePath(L"palette.shp").c_str()) != 0 && m_lib->GetCurPalette() != previous) {
+      KQReleasePalette(previous);
+    }
+  }
 
   _KQBMP loading;
   CKQBitmapProc::LoadBitmapW(FilePath(L"loading.shk").c_str(), &loading, 0, 0);
