@@ -15,7 +15,9 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "pixel_rows.h"
 #include "present_internal.h"
+#include "simd_level.h"
 
 namespace {
 
@@ -66,6 +68,26 @@ const Frames& Data() {
 void Make16(_KQBMP* bmp, const std::vector<uint16_t>& pixels) {
   CKQBitmapProc::CreateBlankBitmap(bmp, kW, kH, 16, 6);
   std::memcpy(bmp->pBits, pixels.data(), pixels.size() * 2);
+}
+
+// The vector unit a benchmark runs on: its last argument (1 SSE2, 2 AVX2, 3 AVX-512).
+class Unit {
+ public:
+  explicit Unit(const benchmark::State& state, int index) {
+    kqlib::SetSimdLevel(static_cast<kqlib::SimdLevel>(state.range(index)));
+    if (kqlib::ActiveSimdLevel() != static_cast<kqlib::SimdLevel>(state.range(index))) skipped_ = true;
+  }
+  ~Unit() { kqlib::SetSimdLevel(kqlib::DetectedSimdLevel()); }
+  Unit(const Unit&) = delete;
+  Unit& operator=(const Unit&) = delete;
+  bool Skipped() const { return skipped_; }
+
+ private:
+  bool skipped_ = false;
+};
+
+void Units(benchmark::internal::Benchmark* b) {
+  for (int level = 1; level <= static_cast<int>(kqlib::DetectedSimdLevel()); ++level) b->Arg(level);
 }
 
 void SetWork(benchmark::State& state) {
@@ -154,6 +176,8 @@ void BM_Blit16(benchmark::State& state) {
 BENCHMARK(BM_Blit16);
 
 void BM_Blit16Keyed(benchmark::State& state) {
+  const Unit unit(state, 0);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   _KQBMP src, dst;
   Make16(&src, Data().sprite16);
   Make16(&dst, Data().frame16);
@@ -163,9 +187,11 @@ void BM_Blit16Keyed(benchmark::State& state) {
   }
   SetWork(state);
 }
-BENCHMARK(BM_Blit16Keyed);
+BENCHMARK(BM_Blit16Keyed)->Apply(Units);
 
 void BM_Blit8Keyed(benchmark::State& state) {
+  const Unit unit(state, 0);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   _KQBMP src, dst;
   CKQBitmapProc::CreateBlankBitmap(&src, kW, kH, 8, 6);
   std::memcpy(src.pBits, Data().sprite8.data(), kW * kH);
@@ -180,9 +206,11 @@ void BM_Blit8Keyed(benchmark::State& state) {
   lib.SetPalette(previous);
   SetWork(state);
 }
-BENCHMARK(BM_Blit8Keyed);
+BENCHMARK(BM_Blit8Keyed)->Apply(Units);
 
 void BM_SemiBlit(benchmark::State& state) {
+  const Unit unit(state, 0);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   _KQBMP src, dst;
   Make16(&src, Data().sprite16);
   Make16(&dst, Data().frame16);
@@ -193,9 +221,11 @@ void BM_SemiBlit(benchmark::State& state) {
   }
   SetWork(state);
 }
-BENCHMARK(BM_SemiBlit);
+BENCHMARK(BM_SemiBlit)->Apply(Units);
 
 void BM_FadeImage(benchmark::State& state) {
+  const Unit unit(state, 0);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   _KQBMP bmp;
   Make16(&bmp, Data().frame16);
   CKQBitmapProc proc;
@@ -207,9 +237,11 @@ void BM_FadeImage(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * 4);
   state.counters["passes"] = 2;
 }
-BENCHMARK(BM_FadeImage);
+BENCHMARK(BM_FadeImage)->Apply(Units);
 
 void BM_MakeMosaic(benchmark::State& state) {
+  const Unit unit(state, 1);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   _KQBMP bmp;
   Make16(&bmp, Data().frame16);
   for (auto _ : state) {
@@ -221,7 +253,10 @@ void BM_MakeMosaic(benchmark::State& state) {
   }
   SetWork(state);
 }
-BENCHMARK(BM_MakeMosaic)->DenseRange(0, 6);
+BENCHMARK(BM_MakeMosaic)->Apply([](benchmark::internal::Benchmark* b) {
+  for (int level = 0; level <= 6; ++level)
+    for (int unit = 1; unit <= static_cast<int>(kqlib::DetectedSimdLevel()); ++unit) b->Args({level, unit});
+});
 
 // ---- presentation ----------------------------------------------------------
 
@@ -236,6 +271,8 @@ struct DisplayMemory {
 };
 
 void Present(benchmark::State& state, bool rotated, bool bright, bool keyed) {
+  const Unit unit(state, 0);
+  if (unit.Skipped()) return state.SkipWithError("no such unit");
   DisplayMemory display;
   _KQBMP frame;
   Make16(&frame, keyed ? Data().sprite16 : Data().frame16);
@@ -253,11 +290,11 @@ void BM_KQBlitBright(benchmark::State& state) { Present(state, false, true, fals
 void BM_KQBlitRotated(benchmark::State& state) { Present(state, true, false, false); }
 void BM_KQBlitRotatedBright(benchmark::State& state) { Present(state, true, true, false); }
 void BM_KQBlitKeyed(benchmark::State& state) { Present(state, false, false, true); }
-BENCHMARK(BM_KQBlit);
-BENCHMARK(BM_KQBlitBright);
-BENCHMARK(BM_KQBlitRotated);
-BENCHMARK(BM_KQBlitRotatedBright);
-BENCHMARK(BM_KQBlitKeyed);
+BENCHMARK(BM_KQBlit)->Apply(Units);
+BENCHMARK(BM_KQBlitBright)->Apply(Units);
+BENCHMARK(BM_KQBlitRotated)->Apply(Units);
+BENCHMARK(BM_KQBlitRotatedBright)->Apply(Units);
+BENCHMARK(BM_KQBlitKeyed)->Apply(Units);
 
 // The whole call, including the platform's present (which copies and checksums the frame).
 void BM_KQBlitThroughPlatform(benchmark::State& state) {
@@ -314,10 +351,7 @@ void BM_TjDecompress2PlusConversion(benchmark::State& state) {
   std::vector<uint16_t> out(480 * 320);
   for (auto _ : state) {
     tjDecompress2(tj, Picture().data(), Picture().size(), bgr.data(), 480, 0, 320, TJPF_BGR, 0);
-    for (int i = 0; i < 480 * 320; ++i) {
-      const uint8_t* p = &bgr[i * 3];
-      out[i] = static_cast<uint16_t>(((p[2] & 0xF8) << 8) | ((p[1] & 0xFC) << 3) | (p[0] >> 3));
-    }
+    kqlib::rows::Bgr24To565(out.data(), bgr.data(), out.size());  // the library's own conversion
     benchmark::DoNotOptimize(out.data());
   }
   tjDestroy(tj);

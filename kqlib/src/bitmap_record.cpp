@@ -5,6 +5,7 @@
 
 #include "bitmap_internal.h"
 #include "kqlib.h"
+#include "pixel_rows.h"
 #include "platform/system.h"
 
 namespace kqlib {
@@ -38,8 +39,7 @@ void Convert24Rows(uint16_t* out, uint32_t width, uint32_t height, uint32_t logi
     uint16_t* dst = out + static_cast<uint64_t>(r) * width;
     const int64_t start = static_cast<int64_t>(logicalSize) - static_cast<int64_t>(r + 1) * rowBytes;
     if (start >= 0 && static_cast<uint64_t>(start + rowBytes) <= dataLength) {
-      const uint8_t* src = data + start;
-      for (uint32_t x = 0; x < width; ++x, src += 3) dst[x] = Pack24(src[0], src[1], src[2]);
+      rows::Bgr24To565(dst, data + start, width);
       continue;
     }
     for (uint32_t x = 0; x < width; ++x) {

@@ -141,6 +141,15 @@ void Fill16(uint16_t* dst, size_t n, uint16_t colour) {
   for (size_t i = 0; i < n; ++i) dst[i] = colour;
 }
 
+void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  if (Avx2()) i = avx2::Bgr24To565(dst, src, n);
+#endif
+  for (; i < n; ++i)
+    dst[i] = static_cast<uint16_t>(((src[3 * i + 2] & 0xF8) << 8) | ((src[3 * i + 1] & 0xFC) << 3) | (src[3 * i] >> 3));
+}
+
 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
                 uint16_t* blue) {
   size_t x = 0;

@@ -24,6 +24,9 @@ void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, boo
 
 void Fill16(uint16_t* dst, size_t n, uint16_t colour);
 
+// Blue, green, red bytes to RGB565, truncated.
+void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n);
+
 // For n columns from `first` down `rows` rows of `pitch` pixels, the sums of
 // (p >> 8) & 0xFF, (p >> 3) & 0xFF and (p & 0x1F) * 8; they must fit 16 bits.
 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,

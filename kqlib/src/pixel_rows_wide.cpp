@@ -108,6 +108,32 @@ KQ_AVX2 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t*
   }
 }
 
+KQ_AVX2 size_t Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
+  // Pixels 0-3 come from the 16 bytes at src, pixels 4-7 from the 16 at src + 8.
+  const __m128i blueLow = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i blueHigh = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 4, -1, 7, -1, 10, -1, 13, -1);
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i two = _mm_set1_epi8(2);
+  const __m128i greenLow = _mm_add_epi8(blueLow, _mm_and_si128(one, _mm_cmpgt_epi8(blueLow, _mm_set1_epi8(-1))));
+  const __m128i greenHigh = _mm_add_epi8(blueHigh, _mm_and_si128(one, _mm_cmpgt_epi8(blueHigh, _mm_set1_epi8(-1))));
+  const __m128i redLow = _mm_add_epi8(blueLow, _mm_and_si128(two, _mm_cmpgt_epi8(blueLow, _mm_set1_epi8(-1))));
+  const __m128i redHigh = _mm_add_epi8(blueHigh, _mm_and_si128(two, _mm_cmpgt_epi8(blueHigh, _mm_set1_epi8(-1))));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i + 8));
+    const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(a, blueLow), _mm_shuffle_epi8(b, blueHigh));
+    const __m128i green = _mm_or_si128(_mm_shuffle_epi8(a, greenLow), _mm_shuffle_epi8(b, greenHigh));
+    const __m128i red = _mm_or_si128(_mm_shuffle_epi8(a, redLow), _mm_shuffle_epi8(b, redHigh));
+    const __m128i pixel = _mm_or_si128(
+        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
+                     _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
+        _mm_srli_epi16(blue, 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pixel);
+  }
+  return i;
+}
+
 KQ_AVX2 size_t SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
                           uint16_t* blue) {
   const __m256i lowByte = _mm256_set1_epi16(0xFF);

@@ -9,6 +9,8 @@
 #include "platform/display.h"
 #include "platform/system.h"
 #include "present_internal.h"
+#include "present_wide.h"
+#include "simd_level.h"
 #include "simd_pixels.h"
 
 namespace {
@@ -53,7 +55,12 @@ void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, cons
   const bool down = s.yPitch == 2;
   const int64_t tileX1 = p.x0 + (p.x1 - p.x0) / 8 * 8;
   const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
-  for (int64_t x = p.x0; x < tileX1; x += 8) {
+  int64_t firstX = p.x0;
+#if defined(__x86_64__)
+  if (kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kAvx2)
+    firstX = kqlib::avx2::DrawColumnTiles(s, bmp, p.srcX, p.srcY, p.x0, tileX1, p.y0, tileY1, look);
+#endif
+  for (int64_t x = firstX; x < tileX1; x += 8) {
     for (int64_t y = p.y0; y < tileY1; y += 8) {
       // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m128i block[8];
@@ -84,7 +91,7 @@ void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, cons
 void Draw16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
   const size_t n = static_cast<size_t>(p.x1 - p.x0);
 #if defined(__SSE2__)
-  if (s.yPitch == 2 || s.yPitch == -2) {
+  if ((s.yPitch == 2 || s.yPitch == -2) && kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kSse2) {
     DrawColumns16(s, bmp, p, look);
     return;
   }

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -17,7 +18,7 @@ struct Dib {
   int32_t height = 0;
   int32_t rowBytes = 0;
   uint16_t bitsPerPixel = 0;
-  std::vector<uint8_t> bits;
+  std::unique_ptr<uint8_t[]> bits;  // rowBytes * height, every byte written by the decode
 };
 
 namespace {
@@ -33,10 +34,15 @@ struct ErrorManager {
 void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 void OnMessage(j_common_ptr) {}
 
+// The decoder's own buffer holds several pieces, so that its fast path, which
+// needs a few kilobytes in hand, runs most of the time.
+constexpr uint32_t kStagedBytes = 4 * kLargestPiece;
+
 struct Source {
   jpeg_source_mgr pub;
   DecompressRequest* request;
   uint32_t piece;
+  uint8_t* staged;
 };
 
 // Progressive files with endless scans would keep the decoder busy for ever.
@@ -55,8 +61,13 @@ void TermSource(j_decompress_ptr) {}
 boolean FillInputBuffer(j_decompress_ptr info) {
   auto* source = reinterpret_cast<Source*>(info->src);
   DecompressRequest* request = source->request;
-  uint32_t got = request->pfnGetData(request->pbBuffer, source->piece, request->lParam);
-  if (got > source->piece) got = source->piece;
+  uint32_t got = 0;
+  while (got + source->piece <= kStagedBytes) {
+    uint32_t piece = request->pfnGetData(source->staged + got, source->piece, request->lParam);
+    if (piece > source->piece) piece = source->piece;
+    got += piece;
+    if (piece < source->piece) break;
+  }
   if (got == 0) {
     // A truncated file ends as if its end-of-image marker had come.
     WARNMS(info, JWRN_JPEG_EOF);
@@ -64,7 +75,7 @@ boolean FillInputBuffer(j_decompress_ptr info) {
     source->pub.bytes_in_buffer = sizeof kEndOfImage;
     return TRUE;
   }
-  source->pub.next_input_byte = request->pbBuffer;
+  source->pub.next_input_byte = source->staged;
   source->pub.bytes_in_buffer = got;
   return TRUE;
 }
@@ -87,7 +98,7 @@ bool Acceptable(const DecompressRequest* request) {
 }
 
 // Runs the decoder; on any libjpeg error the jump lands back here.
-int32_t Decode(DecompressRequest* request, Dib* dib) {
+int32_t Decode(DecompressRequest* request, Dib* dib, uint8_t* staged) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   Source source;
@@ -109,6 +120,7 @@ int32_t Decode(DecompressRequest* request, Dib* dib) {
   source.pub.skip_input_data = SkipInputData;
   source.pub.resync_to_restart = jpeg_resync_to_restart;
   source.pub.term_source = TermSource;
+  source.staged = staged;
   source.pub.next_input_byte = request->pbBuffer;
   source.pub.bytes_in_buffer = request->dwBufferCurrent < request->dwBufferMax ? request->dwBufferCurrent
                                                                                 : request->dwBufferMax;
@@ -129,9 +141,12 @@ int32_t Decode(DecompressRequest* request, Dib* dib) {
   dib->height = static_cast<int32_t>(height);
   dib->bitsPerPixel = static_cast<uint16_t>(request->iBitDepth);
   dib->rowBytes = static_cast<int32_t>((width * (full ? 3 : 2) + 3) & ~3u);
-  dib->bits.assign(static_cast<size_t>(dib->rowBytes) * height, 0);
+  dib->bits.reset(new uint8_t[static_cast<size_t>(dib->rowBytes) * height]);
+  const size_t padding = static_cast<size_t>(dib->rowBytes) - width * (full ? 3 : 2);
+  if (padding != 0)
+    for (JDIMENSION r = 0; r < height; ++r) std::memset(dib->bits.get() + (r + 1) * dib->rowBytes - padding, 0, padding);
   // Bottom-up: picture row r goes to bitmap row height - 1 - r.
-  auto row = [&](JDIMENSION r) { return dib->bits.data() + static_cast<size_t>(height - 1 - r) * dib->rowBytes; };
+  auto row = [&](JDIMENSION r) { return dib->bits.get() + static_cast<size_t>(height - 1 - r) * dib->rowBytes; };
   if (full) {
     JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, 1, height);
     for (JDIMENSION r = 0; r < height; ++r) rows[r] = row(r);
@@ -151,6 +166,8 @@ int32_t Decode(DecompressRequest* request, Dib* dib) {
       }
     }
   }
+  // Rows a broken file never delivered are black rather than left unset.
+  for (JDIMENSION r = info.output_scanline; r < height; ++r) std::memset(row(r), 0, static_cast<size_t>(dib->rowBytes));
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return 0;
@@ -163,7 +180,8 @@ int32_t DecompressImageIndirect(DecompressRequest* request) {
   if (request->phBM != nullptr) *request->phBM = nullptr;
   if (!Acceptable(request)) return kFailed;
   Dib* dib = new Dib;
-  if (Decode(request, dib) != 0) {
+  std::vector<uint8_t> staged(kStagedBytes);
+  if (Decode(request, dib, staged.data()) != 0) {
     delete dib;
     return kFailed;
   }
@@ -177,7 +195,7 @@ bool GetDibDescription(DibHandle dib, DibDescription* description) {
   description->height = dib->height;
   description->rowBytes = dib->rowBytes;
   description->bitsPerPixel = dib->bitsPerPixel;
-  description->bits = dib->bits.data();
+  description->bits = dib->bits.get();
   return true;
 }
 

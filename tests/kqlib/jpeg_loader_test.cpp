@@ -46,6 +46,9 @@ std::vector<uint16_t> DecodeDirectly(const kqtest::Bytes& file, int* width, int*
 }
 
 TEST(LoadJPEG, ScenePictureLoadsUpright) {
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+  kqtest::SimdScope scope(level);
+  SCOPED_TRACE(kqtest::Name(level));
   kqtest::StartHeadless();
   const kqtest::Bytes file = kqtest::Jpeg(480, 320, Scene);
   _KQBMP bmp;
@@ -60,6 +63,7 @@ TEST(LoadJPEG, ScenePictureLoadsUpright) {
   int w = 0, h = 0;
   EXPECT_EQ(kqtest::Pixels16(bmp), DecodeDirectly(file, &w, &h));
   EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+  }
 }
 
 TEST(LoadJPEG, MissingAndBrokenFiles) {
