@@ -15,6 +15,9 @@ export DISPLAY=":$display_number"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export SDL_AUDIODRIVER=dummy
+# Graphics drivers loaded and dropped by the window system leave allocations the
+# leak checker cannot even name; the headless tests cover the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$tidewick" --scale 2 >"$out/stdout.txt" 2>&1 &
 game=$!
 
