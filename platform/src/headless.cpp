@@ -26,6 +26,8 @@ void Tap(int x, int y) {
   PenUp(x, y);
 }
 
+void RefuseWindowsTitled(const std::wstring& title) { detail::State().refusedTitles.push_back(title); }
+
 uint64_t TimerExpiries() { return detail::State().timerExpiries; }
 
 bool WriteScreenshot(const std::string& path) {

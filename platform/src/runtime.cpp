@@ -16,6 +16,7 @@ bool Start(const RuntimeOptions& options) {
   state.volume = 0xFFFFFFFF;
   state.timerOrder = 0;
   state.timerExpiries = 0;
+  state.refusedTitles.clear();
   ClearFileFaults();
   detail::ResetDisplay();
   // The command line's program keeps its trace in the file only: a long run must not grow memory.

@@ -44,6 +44,7 @@ struct Runtime {
   uint32_t randomState = 1;
   uint32_t volume = 0xFFFFFFFF;
   uint64_t timerExpiries = 0;
+  std::vector<std::wstring> refusedTitles;
 };
 
 Runtime& State();

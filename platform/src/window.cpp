@@ -23,6 +23,11 @@ void Forget(WindowRecord* record) {
                timers.end());
 }
 
+bool Refused(const std::wstring& title) {
+  const auto& refused = State().refusedTitles;
+  return std::find(refused.begin(), refused.end(), title) != refused.end();
+}
+
 const std::wstring& EmptyTitle() {
   static const std::wstring empty;
   return empty;
@@ -45,7 +50,7 @@ Window::~Window() {
 }
 
 bool Window::CreateFrame(const std::wstring& title) {
-  if (record_) return false;
+  if (record_ || Refused(title)) return false;
   auto* record = new WindowRecord{this, title, 0, nullptr,
                                   Rect{0, 0, display::kWidth, display::kHeight}, true, true};
   record_ = record;
@@ -61,7 +66,7 @@ bool Window::CreateFrame(const std::wstring& title) {
 }
 
 bool Window::CreateChild(Window& parent, const std::wstring& title, const Rect& rect, int childId, bool visible) {
-  if (record_ || !parent.record_) return false;
+  if (record_ || !parent.record_ || Refused(title)) return false;
   auto* record = new WindowRecord{this, title, childId, parent.record_, rect, visible, false};
   record_ = record;
   State().windows.push_back(record);

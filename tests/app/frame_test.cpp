@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_app.h"
 #include "app/main_frame.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
+#include "platform/runtime.h"
 #include "program_fixture.h"
 
 namespace {
@@ -76,6 +78,20 @@ TEST_F(FrameTest, ReturnToMenuBringsBackTheFrontEnd) {
   Frame()->SendMessageW(UM_RETURN_TO_MENU);
   EXPECT_EQ(Count(TraceEvents("move"), "Zazi 0 0 240 320"), 1u);
   EXPECT_EQ(Count(TraceEvents("timer"), "Zazi 10 90"), 1u);
+}
+
+class StartUpTest : public ProgramFixture {};
+
+TEST_F(StartUpTest, AFrontEndThatCannotStartIsReportedOnceAndTheProgramGoesOn) {
+  StopProgram();
+  platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless, .programDir = Dir().Path()});
+  platform::headless::RefuseWindowsTitled(L"Zazi");
+  EXPECT_TRUE(theApp.InitInstance());
+  EXPECT_EQ(TraceEvents("msgbox"), (std::vector<std::string>{"0 msgbox Start Game Error!"}));
+  EXPECT_TRUE(Frame()->IsWindow());
+  platform::headless::Wait(1000);
+  EXPECT_EQ(TraceEvents("msgbox").size(), 1u);
+  theApp.ExitInstance();
 }
 
 class ExitPathTest : public ProgramFixture {};

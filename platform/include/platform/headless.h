@@ -17,6 +17,10 @@ void PenMove(int x, int y);
 void PenUp(int x, int y);
 void Tap(int x, int y);
 
+// Makes the creation of windows with this title fail from now until Start,
+// as a window system out of resources would.
+void RefuseWindowsTitled(const std::wstring& title);
+
 // How many timer expiries have been delivered since Start.
 uint64_t TimerExpiries();
 
