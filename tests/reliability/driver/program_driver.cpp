@@ -1,0 +1,105 @@
+#include "program_driver.h"
+
+#include <fstream>
+
+#include "app/game_app.h"
+#include "platform/file.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TIDEWICK_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIDEWICK_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TIDEWICK_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace tidewick::reliability {
+
+void StartProgramIn(const std::wstring& dir) {
+  platform::Start(platform::RuntimeOptions{
+      .backend = platform::BackendKind::kHeadless, .programDir = dir, .keepTraceInMemory = false});
+  theApp.InitInstance();
+}
+
+void StopProgram() {
+  theApp.ExitInstance();
+  platform::Shutdown();
+}
+
+CMenuWnd& Menu() { return *GetMainFrame()->GetMenu(); }
+CGameWnd& Game() { return *GetMainFrame()->GetGame(); }
+bool InOuting() { return Game().IsWindow(); }
+
+void TapAt(platform::Point point) { platform::headless::Tap(point.x, point.y); }
+
+void ChooseMenuEntry(int entry) {
+  const platform::Rect& rect = g_menuRect[entry];
+  const platform::Point inside{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  TapAt(inside);
+  TapAt(inside);
+}
+
+bool WaitForScreen(int32_t screen, int maxTicks) {
+  for (int i = 0; i < maxTicks && (InOuting() || Menu().m_screen != screen); ++i) {
+    platform::headless::Wait(kMenuTickMs);
+  }
+  return !InOuting() && Menu().m_screen == screen;
+}
+
+bool StartOuting(bool resume) {
+  if (!WaitForScreen(SCREEN_MENU)) return false;
+  ChooseMenuEntry(resume ? kEntryResume : kEntryNewOuting);
+  if (!WaitForScreen(resume ? SCREEN_MAP_LOAD : SCREEN_MAP_NEW, 50)) return false;
+  TapAt(kMapStart);
+  for (int i = 0; i < 40 && !InOuting() && Menu().m_screen != SCREEN_MENU; ++i) {
+    platform::headless::Wait(kMenuTickMs);
+  }
+  if (!InOuting()) return false;
+  platform::headless::Wait(kPlayTickMs);
+  return true;
+}
+
+void SaveFromGame() {
+  TapAt(kInGameMenuTab);
+  TapAt(kInGameSave);
+  TapAt(kInGameMenuTab);
+}
+
+bool QuitOuting() {
+  if (Game().m_menuState == kMenuClosed) TapAt(kInGameMenuTab);
+  if (Game().m_menuState == kMenuKeepNet) TapAt(kKeepNetClose);
+  TapAt(kInGameQuit);
+  return WaitForScreen(SCREEN_MENU, 100);
+}
+
+bool SetOptionsFromGame() {
+  TapAt(kInGameMenuTab);
+  TapAt(kInGameOptions);
+  for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
+  if (Menu().m_optPhase != kOptionsShown) return false;
+  TapAt(kOptionsOk);
+  for (int i = 0; i < 60 && Game().m_suspended; ++i) platform::headless::Wait(kMenuTickMs);
+  if (Game().m_menuState == kMenuMain) TapAt(kInGameMenuTab);
+  platform::headless::Wait(kPlayTickMs);
+  return !Game().m_suspended;
+}
+
+bool LeaksSoFar() {
+#ifdef TIDEWICK_LEAK_CHECK
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
+
+void WriteProgramFile(const std::wstring& path, const uint8_t* data, size_t size) {
+  std::ofstream out(platform::ToUtf8(path), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace tidewick::reliability
