@@ -18,7 +18,7 @@ export SDL_AUDIODRIVER=dummy
 # Graphics drivers loaded and dropped by the window system leave allocations the
 # leak checker cannot even name; the headless tests cover the game's own memory.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$tidewick" --scale 2 >"$out/stdout.txt" 2>&1 &
+"$tidewick" --scale 2 --trace "$out/desktop-trace.txt" >"$out/stdout.txt" 2>&1 &
 game=$!
 
 "$xwin" Tidewick wait
@@ -50,4 +50,19 @@ if kill -0 $game 2>/dev/null; then
   exit 1
 fi
 wait $game
+
+# The same inputs headless give the same frames: the menu before the first tap,
+# and the menu with the entry lit after it.
+printf 'wait 6000\ntap 190 88\nwait 400\ntap 190 88\nwait 2000\n' >"$out/script.txt"
+"$tidewick" --headless --script "$out/script.txt" --trace "$out/headless-trace.txt"
+frames_around_first_tap() {
+  awk '$2 == "present" { last = $3 } $2 == "pen-down" && !seen { print last; seen = 1; getline_after = 1; next }
+       getline_after && $2 == "present" { print $3; exit }' "$1"
+}
+desktop_frames=$(frames_around_first_tap "$out/desktop-trace.txt")
+headless_frames=$(frames_around_first_tap "$out/headless-trace.txt")
+echo "desktop frames: $desktop_frames / headless frames: $headless_frames" | tr '\n' ' '; echo
+[ -n "$desktop_frames" ] && [ "$desktop_frames" = "$headless_frames" ] ||
+  { echo "the desktop showed other frames than the headless run"; exit 1; }
+grep -q "display close" "$out/desktop-trace.txt" || { echo "the display was not closed"; exit 1; }
 echo "desktop test passed"
