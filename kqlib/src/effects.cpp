@@ -36,13 +36,13 @@ inline __m128i Colour565(__m128i red, __m128i green, __m128i blue) {
 }
 #endif
 
-// One band's filled row from its column sums, for cells of 2 and 4 columns
-// eight columns at a time; returns how many columns it did.
+// One band's filled row from its column sums, for cells of 2, 4 and 8
+// columns, eight columns at a time; returns how many columns it did.
 uint32_t NarrowCells(const uint16_t* sumR, const uint16_t* sumG, const uint16_t* sumB, uint32_t n, uint32_t cell,
                      uint16_t* row) {
   uint32_t x = 0;
 #if defined(__SSE2__)
-  if (kqlib::ActiveSimdLevel() < kqlib::SimdLevel::kSse2 || (cell != 2 && cell != 4)) return 0;
+  if (kqlib::ActiveSimdLevel() < kqlib::SimdLevel::kSse2 || (cell != 2 && cell != 4 && cell != 8)) return 0;
   const __m128i lowWords = _mm_set1_epi32(0xFFFF);
   for (; x + 8 <= n; x += 8) {
     __m128i r = _mm_load_si128(reinterpret_cast<const __m128i*>(sumR + x));
@@ -60,8 +60,16 @@ uint32_t NarrowCells(const uint16_t* sumR, const uint16_t* sumG, const uint16_t*
       r = _mm_add_epi16(r, _mm_srli_epi64(r, 32));
       g = _mm_add_epi16(g, _mm_srli_epi64(g, 32));
       b = _mm_add_epi16(b, _mm_srli_epi64(b, 32));
-      colour = Colour565(_mm_srli_epi16(r, 4), _mm_srli_epi16(g, 4), _mm_srli_epi16(b, 4));
-      colour = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0x00), 0x00);
+      if (cell == 4) {
+        colour = Colour565(_mm_srli_epi16(r, 4), _mm_srli_epi16(g, 4), _mm_srli_epi16(b, 4));
+        colour = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0x00), 0x00);
+      } else {
+        r = _mm_add_epi16(r, _mm_srli_si128(r, 8));
+        g = _mm_add_epi16(g, _mm_srli_si128(g, 8));
+        b = _mm_add_epi16(b, _mm_srli_si128(b, 8));
+        colour = _mm_shufflelo_epi16(Colour565(_mm_srli_epi16(r, 6), _mm_srli_epi16(g, 6), _mm_srli_epi16(b, 6)), 0x00);
+        colour = _mm_unpacklo_epi64(colour, colour);
+      }
     }
     _mm_store_si128(reinterpret_cast<__m128i*>(row + x), colour);
   }

@@ -46,6 +46,12 @@ KQ_AVX512 inline __m512i Brighten512(__m512i p, __m512i delta) {
 
 inline __mmask32 Tail(size_t n) { return n >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << n) - 1); }
 
+// Pixels before dst reaches a 64-byte boundary, so that the stores that follow do not split cache lines.
+inline size_t Head(const uint16_t* dst, size_t n) {
+  const size_t head = ((64 - (reinterpret_cast<uintptr_t>(dst) & 63)) & 63) / 2;
+  return head < n ? head : n;
+}
+
 }  // namespace
 
 namespace avx2 {
@@ -56,10 +62,9 @@ KQ_AVX2 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t 
   for (; i + 16 <= n; i += 16) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     const __m256i isKey = _mm256_cmpeq_epi16(s, k);
-    const int bits = _mm256_movemask_epi8(isKey);
-    if (bits == -1) continue;
+    if (_mm256_movemask_epi8(isKey) == -1) continue;  // key runs are skipped
     auto* d = reinterpret_cast<__m256i*>(dst + i);
-    _mm256_storeu_si256(d, bits == 0 ? s : _mm256_blendv_epi8(s, _mm256_loadu_si256(d), isKey));
+    _mm256_storeu_si256(d, _mm256_blendv_epi8(s, _mm256_loadu_si256(d), isKey));
   }
   for (; i < n; ++i)
     if (src[i] != key) dst[i] = src[i];
@@ -161,8 +166,9 @@ namespace avx512 {
 
 KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  for (size_t i = 0; i < n; i += 32) {
-    const __mmask32 inside = Tail(n - i);
+  const size_t head = Head(dst, n);
+  for (size_t i = 0, step = head; i < n; i += step, step = 32) {
+    const __mmask32 inside = Tail(n - i < step ? n - i : step);
     const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
     _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
   }
@@ -171,8 +177,9 @@ KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_
 KQ_AVX512 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
   const __m512i d = _mm512_set1_epi16(delta);
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  for (size_t i = 0; i < n; i += 32) {
-    const __mmask32 inside = Tail(n - i);
+  const size_t head = Head(dst, n);
+  for (size_t i = 0, step = head; i < n; i += step, step = 32) {
+    const __mmask32 inside = Tail(n - i < step ? n - i : step);
     const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
     const __mmask32 write = keyed ? _mm512_mask_cmpneq_epi16_mask(inside, s, k) : inside;
     _mm512_mask_storeu_epi16(dst + i, write, Brighten512(s, d));
@@ -183,8 +190,9 @@ KQ_AVX512 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_
   __m512i t[8];
   for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  for (size_t i = 0; i < n; i += 32) {
-    const __mmask32 inside = Tail(n - i);
+  const size_t head = Head(dst, n);
+  for (size_t i = 0, step = head; i < n; i += step, step = 32) {
+    const __mmask32 inside = Tail(n - i < step ? n - i : step);
     const __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(inside, src + i));
     // Four lookups of 64 entries each, chosen between by index bits 6 and 7.
     const __m512i q0 = _mm512_permutex2var_epi16(t[0], index, t[1]);
