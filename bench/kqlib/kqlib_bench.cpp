@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "kqlib.h"
+#include "pixel_rows.h"
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
-#include "pixel_rows.h"
 #include "present_internal.h"
 #include "simd_level.h"
 

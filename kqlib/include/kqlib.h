@@ -68,9 +68,16 @@ struct _KQBMP {
   }
   _KQBMP(const _KQBMP&) = delete;
   _KQBMP& operator=(const _KQBMP&) = delete;
-  _KQBMP(_KQBMP&& other) noexcept
-      : dwSize(other.dwSize), wBitCount(other.wBitCount), dwWidth(other.dwWidth), dwHeight(other.dwHeight),
-        pBits(other.pBits), bValid(other.bValid), bColorKey(other.bColorKey), wColorKey(other.wColorKey) {
+  _KQBMP(_KQBMP&& other)
+  noexcept
+      : dwSize(other.dwSize),
+        wBitCount(other.wBitCount),
+        dwWidth(other.dwWidth),
+        dwHeight(other.dwHeight),
+        pBits(other.pBits),
+        bValid(other.bValid),
+        bColorKey(other.bColorKey),
+        wColorKey(other.wColorKey) {
     other.Zero();
   }
   _KQBMP& operator=(_KQBMP&& other) noexcept {
@@ -133,7 +140,8 @@ class CKQBitmapProc {
   virtual ~CKQBitmapProc() = default;
 
   // Loads a raw "TW" image or a BMP as an 8- or 16-bit bitmap (24-bit BMPs
-  // become 16-bit). Decided, for files that disagree with themselves:
+  // become 16-bit). A null path is a file that cannot be opened.
+  // Decided, for files that disagree with themselves:
   // - sizes beyond KQ_MAX_DIMENSION / KQ_MAX_PIXEL_BYTES (a negative BMP
   //   height reads as a huge one) fail with KQERR_FORMAT and a cleared record;
   // - a short file, or a BMP whose biSizeImage is smaller than its pixels,
@@ -144,7 +152,8 @@ class CKQBitmapProc {
   static uint32_t LoadBitmapW(const wchar_t* path, _KQBMP* bmp, int colorKeyFlag, uint16_t colorKey);
 
   // Contents are not initialised. Decided: a zero width or height gives a
-  // valid record without pixels to draw; oversized requests fail with KQERR_FORMAT.
+  // valid record without pixels to draw; oversized requests fail with
+  // KQERR_FORMAT and a cleared record; a failed allocation with KQERR_NO_MEMORY.
   static uint32_t CreateBlankBitmap(_KQBMP* bmp, uint32_t width, uint32_t height, uint16_t bitCount, uint8_t greenBits);
   static uint32_t ClearBitmap(_KQBMP* bmp);
   // Decided: a file shorter than its count gives the missing entries as 0 (black).
@@ -159,7 +168,12 @@ class CKQBitmapProc {
   // - source pixels outside the source (a source rectangle beyond its right or
   //   bottom edge, or left of / above it) are skipped: their destination
   //   pixels are left unchanged, as if they were key pixels;
-  // - an 8-bit source index at or beyond the palette's count is skipped the same way.
+  // - an 8-bit index at or beyond the palette's count has the colour 0x0000,
+  //   as if the palette went on in black (so a key of 0x0000 skips it);
+  // - a record whose pixel memory is smaller than its width and height say
+  //   counts as one without pixels (KQERR_FORMAT); a null source too;
+  // - a bitmap drawn onto itself gives what pixel-by-pixel copying in row
+  //   order gives, overlap included.
   static uint32_t Blit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int srcX, int srcY, int width, int height,
                        int useKey, uint16_t key);
   uint32_t SemiBlit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int srcX, int srcY, int width, int height,
@@ -167,11 +181,15 @@ class CKQBitmapProc {
   // Decided: the rectangle is clipped to the bitmap; on an 8-bit bitmap
   // nothing is written (the result is still 0).
   static uint32_t FillBitmap(_KQBMP* bmp, uint32_t x, uint32_t y, uint32_t width, uint32_t height, uint16_t colour);
-  // Decided: draws nothing on a record without pixels or that is not 16-bit.
+  // Decided: draws nothing on a record without pixels or that is not 16-bit;
+  // any coordinates are safe (only pixels inside the bitmap are written).
   static uint32_t DrawLine(_KQBMP* bmp, int x1, int y1, int x2, int y2, uint16_t colour);
+  // Decided: a 16-bit record without pixel memory gives KQERR_FORMAT.
   uint32_t FadeImage(_KQBMP* bmp, int16_t amount, int useKey, uint16_t key);
-  // Decided: on an 8-bit bitmap nothing changes (result 0); cells beyond the
-  // bitmap's edges are clipped to it.
+  // Decided: on an 8-bit bitmap nothing changes (result 0). When the cells do
+  // not tile the bitmap, the same walk runs (a new row once x >= width - cell,
+  // compared as signed numbers) and each cell is averaged and filled only
+  // where it lies inside the bitmap, its average still divided by cell x cell.
   static uint32_t MakeMosaic(_KQBMP* bmp, uint8_t level);
   // Decided: averages only the part of the rectangle inside a 16-bit bitmap,
   // still divided by width x height; 0 for an 8-bit bitmap, an empty rectangle
@@ -179,27 +197,37 @@ class CKQBitmapProc {
   static uint16_t GetPixAvg(_KQBMP* bmp, int x, int y, int width, int height);
 
   // JPEG. "No File!", "DII Failed!" and "GetObject Failed!" are message boxes.
+  // Decided: the decoder refuses pictures beyond 1024 x 768 (both messages,
+  // a cleared record, result 0); rows of pictures whose width x 3 is not a
+  // multiple of 4 are taken as the conversion takes them (sheared), never
+  // beyond the decoded pixels.
   static uint32_t LoadJPEG(const wchar_t* path, _KQBMP* bmp);
   // The decoder's read callback; param is a handle from the library's table of
   // open files, -1 being the invalid handle.
   static uint32_t GetImageData(uint8_t* buffer, uint32_t size, int32_t param);
   // Reads the picture back through the window's device context, which is the
   // size of the display: pixels beyond it, or all of them for a window that is
-  // not live, come back black.
+  // not live, come back black. Decided: when the decoder returns no picture
+  // the record is left cleared and the result is 0, without a message.
   uint32_t LoadJPEG2(platform::Window* window, const wchar_t* path, _KQBMP* bmp);
 
  protected:
   // `data` holds dwSize bytes described by the record's header fields.
+  // Decided: sizes beyond the limits give KQERR_FORMAT, a failed allocation
+  // KQERR_NO_MEMORY; the record then keeps no pixels.
   static uint32_t ConvertToCompatibleBitmap(_KQBMP* bmp, uint8_t* data);
 };
 
 // ---------------------------------------------------------------------------
-// The display manager. A plain object (it never creates a window of its own).
-// Decided for KQBlit: srcX and srcY are an offset into the bitmap, and only
-// display pixels that have a bitmap pixel under them are drawn; the rest of
-// the display is left unchanged (so a bitmap smaller than the display, or an
-// offset, leaves a strip of the previous frame). An 8-bit index at or beyond
-// the palette's count leaves its display pixel unchanged.
+// The display manager: a plain class rather than a window class, since it
+// never creates a window of its own.
+// Decided for KQBlit: srcX and srcY are an offset into the bitmap (and, for
+// the size check, its position), and only display pixels that have a bitmap
+// pixel under them are drawn; the rest of the display is left unchanged (so a
+// bitmap smaller than the display, or an offset, leaves a strip of the
+// previous frame). An 8-bit index at or beyond the palette's count has the
+// colour 0x0000, as in the blits.
+// Decided for KQFade: the fixed 240 x 320 is cut to the display should it be smaller.
 class CKQLib {
  public:
   CKQLib();
@@ -234,12 +262,13 @@ class CKQLib {
 };
 
 // ---------------------------------------------------------------------------
-// The sound device: a thin layer over the platform's wave output. A plain
-// object (it never creates a window of its own).
+// The sound device: a thin layer over the platform's wave output; a plain
+// class, since it never creates a window of its own.
 // Decided: every buffer queued by PlaySoundW keeps its wave header in the
 // object until the device reports it done; finished headers are dropped at the
-// next PlaySoundW. The destructor closes a device that is still open, so that
-// no queued header outlives the object.
+// next PlaySoundW. The destructor closes a device that is still open, and
+// InitSound on an open device closes it before opening again, so that no
+// queued header outlives the device that holds it.
 class CKQSound {
  public:
   CKQSound();
@@ -248,9 +277,10 @@ class CKQSound {
   CKQSound& operator=(const CKQSound&) = delete;
 
   int InitSound(const platform::wave::Format* format);
-  // Decided: a data length beyond what the file holds is cut to what it holds,
-  // and lengths above 64 MiB are refused (null); a file shorter than its
-  // header gives null. The result is std::malloc'ed; release it with ClearBuffer.
+  // Decided: a data length beyond what the file holds is cut to what it holds
+  // (size tells the length kept); more than 64 MiB of samples, or a file
+  // shorter than its 44-byte header, gives null. The result is std::malloc'ed;
+  // release it with ClearBuffer.
   uint8_t* LoadWave(const wchar_t* path, uint32_t* size);
   int PlaySoundW(uint8_t* data, uint32_t size);
   int IsPlaying();
@@ -277,7 +307,9 @@ struct KQImageNode {
 // Decided: a copy (construction or assignment) duplicates the nodes and their
 // pixels, with the same count and cursor, so every list releases only its own
 // nodes. Adding a 256th image fails with KQERR_LIST and changes nothing.
-// AddImage from a bitmap: pixels under the source's key are zero in the node.
+// AddImage from a bitmap: pixels under the source's key are zero in the node;
+// a null source gives KQERR_FORMAT. GetAt with a cursor that names no node
+// (set to -2 or beyond the count) walks from the head.
 class CKQImageList {
  public:
   CKQImageList();
@@ -308,7 +340,7 @@ class CKQImageList {
 };
 
 // ---------------------------------------------------------------------------
-// Display objects.
+// Display objects. The constructor zeroes all four members.
 class CKQObject {
  public:
   CKQObject();

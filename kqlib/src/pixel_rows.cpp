@@ -35,18 +35,18 @@ void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
   size_t i = 0;
 #if defined(__SSE2__)
   if (Sse2()) {
-  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
-  for (; i + 8 <= n; i += 8) {
-    const __m128i s = Load(src + i);
-    const __m128i isKey = _mm_cmpeq_epi16(s, k);
-    const int bits = _mm_movemask_epi8(isKey);
-    if (bits == 0xFFFF) continue;
-    if (bits == 0) {
-      Store(dst + i, s);
-    } else {
-      Store(dst + i, Select(isKey, Load(dst + i), s));
+    const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+    for (; i + 8 <= n; i += 8) {
+      const __m128i s = Load(src + i);
+      const __m128i isKey = _mm_cmpeq_epi16(s, k);
+      const int bits = _mm_movemask_epi8(isKey);
+      if (bits == 0xFFFF) continue;
+      if (bits == 0) {
+        Store(dst + i, s);
+      } else {
+        Store(dst + i, Select(isKey, Load(dst + i), s));
+      }
     }
-  }
   }
 #endif
   for (; i < n; ++i)

@@ -78,8 +78,8 @@ KQ_AVX2 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t de
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     auto* out = reinterpret_cast<__m256i*>(dst + i);
     const __m256i bright = Brighten256(s, d);
-    _mm256_storeu_si256(out, keyed ? _mm256_blendv_epi8(bright, _mm256_loadu_si256(out), _mm256_cmpeq_epi16(s, k))
-                                   : bright);
+    _mm256_storeu_si256(out,
+                        keyed ? _mm256_blendv_epi8(bright, _mm256_loadu_si256(out), _mm256_cmpeq_epi16(s, k)) : bright);
   }
   for (; i < n; ++i)
     if (!keyed || src[i] != key) dst[i] = CKQBitmapProc::SetPixelValue(src[i], delta);
@@ -130,10 +130,9 @@ KQ_AVX2 size_t Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
     const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(a, blueLow), _mm_shuffle_epi8(b, blueHigh));
     const __m128i green = _mm_or_si128(_mm_shuffle_epi8(a, greenLow), _mm_shuffle_epi8(b, greenHigh));
     const __m128i red = _mm_or_si128(_mm_shuffle_epi8(a, redLow), _mm_shuffle_epi8(b, redHigh));
-    const __m128i pixel = _mm_or_si128(
-        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
-                     _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
-        _mm_srli_epi16(blue, 3));
+    const __m128i pixel = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
+                                                    _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
+                                       _mm_srli_epi16(blue, 3));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pixel);
   }
   return i;

@@ -48,8 +48,8 @@ KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
 
 }  // namespace
 
-KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const _KQBMP* bmp, int64_t srcX, int64_t srcY, int64_t x0,
-                                int64_t x1, int64_t y0, int64_t y1, const Look& look) {
+KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const _KQBMP* bmp, int64_t srcX, int64_t srcY, int64_t x0, int64_t x1,
+                                int64_t y0, int64_t y1, const Look& look) {
   const __m256i key = _mm256_set1_epi16(static_cast<short>(look.key));
   const __m256i delta = _mm256_set1_epi16(look.delta);
   const bool down = s.yPitch == 2;

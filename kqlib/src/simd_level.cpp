@@ -27,8 +27,6 @@ SimdLevel& Active() {
 
 SimdLevel ActiveSimdLevel() { return Active(); }
 
-void SetSimdLevel(SimdLevel level) {
-  Active() = level < DetectedSimdLevel() ? level : DetectedSimdLevel();
-}
+void SetSimdLevel(SimdLevel level) { Active() = level < DetectedSimdLevel() ? level : DetectedSimdLevel(); }
 
 }  // namespace kqlib

@@ -35,8 +35,8 @@ uint8_t* CKQSound::LoadWave(const wchar_t* path, uint32_t* size) {
   uint8_t header[kHeaderBytes];
   uint32_t got = 0;
   if (!file.Read(header, kHeaderBytes, &got) || got != kHeaderBytes) return nullptr;
-  uint64_t length = static_cast<uint32_t>(header[40] | header[41] << 8 | header[42] << 16) |
-                    static_cast<uint32_t>(header[43]) << 24;
+  uint64_t length =
+      static_cast<uint32_t>(header[40] | header[41] << 8 | header[42] << 16) | static_cast<uint32_t>(header[43]) << 24;
   const uint64_t fileSize = file.Size();
   const uint64_t held = fileSize > kHeaderBytes ? fileSize - kHeaderBytes : 0;
   if (length > held) length = held;

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+// libjpeg's headers need the standard ones first, and each other in this order.
 #include <jpeglib.h>
+
 #include <jerror.h>
 
 namespace platform::image {
@@ -122,8 +124,8 @@ int32_t Decode(DecompressRequest* request, Dib* dib, uint8_t* staged) {
   source.pub.term_source = TermSource;
   source.staged = staged;
   source.pub.next_input_byte = request->pbBuffer;
-  source.pub.bytes_in_buffer = request->dwBufferCurrent < request->dwBufferMax ? request->dwBufferCurrent
-                                                                                : request->dwBufferMax;
+  source.pub.bytes_in_buffer =
+      request->dwBufferCurrent < request->dwBufferMax ? request->dwBufferCurrent : request->dwBufferMax;
   info.src = &source.pub;
 
   jpeg_read_header(&info, TRUE);
@@ -144,7 +146,8 @@ int32_t Decode(DecompressRequest* request, Dib* dib, uint8_t* staged) {
   dib->bits.reset(new uint8_t[static_cast<size_t>(dib->rowBytes) * height]);
   const size_t padding = static_cast<size_t>(dib->rowBytes) - width * (full ? 3 : 2);
   if (padding != 0)
-    for (JDIMENSION r = 0; r < height; ++r) std::memset(dib->bits.get() + (r + 1) * dib->rowBytes - padding, 0, padding);
+    for (JDIMENSION r = 0; r < height; ++r)
+      std::memset(dib->bits.get() + (r + 1) * dib->rowBytes - padding, 0, padding);
   // Bottom-up: picture row r goes to bitmap row height - 1 - r.
   auto row = [&](JDIMENSION r) { return dib->bits.get() + static_cast<size_t>(height - 1 - r) * dib->rowBytes; };
   if (full) {

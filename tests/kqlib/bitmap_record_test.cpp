@@ -33,7 +33,7 @@ TEST(SetPixelValue, EdgeCases) {
     uint16_t expected;
   };
   const Case cases[] = {{0x0000, 16, 0x1082}, {0xFFFF, 0, 0xFFDF}, {0xFFFF, 8, 0xFFFF}, {0x1082, -100, 0x0000},
-                        {0x003F, 0, 0x001F}, {0x0000, 4, 0x0020}, {0xFFFF, -32768, 0}, {0, 32767, 0xFFFF}};
+                        {0x003F, 0, 0x001F},  {0x0000, 4, 0x0020}, {0xFFFF, -32768, 0}, {0, 32767, 0xFFFF}};
   for (const Case& c : cases)
     EXPECT_EQ(CKQBitmapProc::SetPixelValue(c.pixel, c.delta), c.expected) << std::hex << c.pixel << " " << c.delta;
 }

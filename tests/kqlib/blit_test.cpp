@@ -9,9 +9,7 @@
 
 namespace {
 
-void Fill(_KQBMP* bmp, uint16_t colour) {
-  CKQBitmapProc::FillBitmap(bmp, 0, 0, bmp->dwWidth, bmp->dwHeight, colour);
-}
+void Fill(_KQBMP* bmp, uint16_t colour) { CKQBitmapProc::FillBitmap(bmp, 0, 0, bmp->dwWidth, bmp->dwHeight, colour); }
 
 // Column x of a 16-bit bitmap's row y.
 uint16_t At(const _KQBMP& bmp, uint32_t x, uint32_t y) {
@@ -36,13 +34,13 @@ TEST(Blit, ClippingCases) {
     int firstSourceColumn;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, KQ_OK, 10, 0},               // both 0: the whole source
-      {-5, 0, 10, 4, KQ_OK, 5, 5},              // left of the edge: columns 5..9 at 0..4
-      {20, 0, 10, 4, KQ_OK, 0, 0},              // exactly at the right edge: clipped to nothing
-      {21, 0, 10, 4, KQ_INFO_OUTSIDE, 0, 0},    // beyond it: the notice
+      {0, 0, 0, 0, KQ_OK, 10, 0},             // both 0: the whole source
+      {-5, 0, 10, 4, KQ_OK, 5, 5},            // left of the edge: columns 5..9 at 0..4
+      {20, 0, 10, 4, KQ_OK, 0, 0},            // exactly at the right edge: clipped to nothing
+      {21, 0, 10, 4, KQ_INFO_OUTSIDE, 0, 0},  // beyond it: the notice
       {0, 11, 10, 4, KQ_INFO_OUTSIDE, 0, 0},
-      {-11, 0, 10, 4, KQ_INFO_OUTSIDE, 0, 0},   // negative width after clipping
-      {0, 0, 5, 0, KQ_OK, 0, 0},                // only one size 0: nothing drawn
+      {-11, 0, 10, 4, KQ_INFO_OUTSIDE, 0, 0},  // negative width after clipping
+      {0, 0, 5, 0, KQ_OK, 0, 0},               // only one size 0: nothing drawn
   };
   for (const Case& c : cases) {
     Fill(&dst, 0);
@@ -162,35 +160,34 @@ std::vector<uint16_t> RandomPalette(std::mt19937& rng) {
 
 TEST(Blit, MatchesTheReferenceOnRandomInputs) {
   for (kqlib::SimdLevel level : kqtest::Levels()) {
-  kqtest::SimdScope scope(level);
-  SCOPED_TRACE(kqtest::Name(level));
-  std::mt19937 rng(20261218);
-  CKQBitmapProc proc;
-  for (int n = 0; n < 4000; ++n) {
-    const int pair = static_cast<int>(rng() % 4);  // 16<-16, 8<-8, 16<-8, 8<-16
-    const bool semi = rng() % 2 == 0;
-    Trial t;
-    MakeTrial(rng, pair, &t);
-    kqtest::CurrentPalette palette(RandomPalette(rng));
-    if (t.src.wBitCount == 8) {
-      t.key = static_cast<uint16_t>(rng() % 5);
-    } else if (rng() % 4 != 0) {
-      t.key = reinterpret_cast<uint16_t*>(t.src.pBits)[rng() % (t.src.dwWidth * t.src.dwHeight)];
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    std::mt19937 rng(20261218);
+    CKQBitmapProc proc;
+    for (int n = 0; n < 4000; ++n) {
+      const int pair = static_cast<int>(rng() % 4);  // 16<-16, 8<-8, 16<-8, 8<-16
+      const bool semi = rng() % 2 == 0;
+      Trial t;
+      MakeTrial(rng, pair, &t);
+      kqtest::CurrentPalette palette(RandomPalette(rng));
+      if (t.src.wBitCount == 8) {
+        t.key = static_cast<uint16_t>(rng() % 5);
+      } else if (rng() % 4 != 0) {
+        t.key = reinterpret_cast<uint16_t*>(t.src.pBits)[rng() % (t.src.dwWidth * t.src.dwHeight)];
+      }
+      _KQBMP expected;
+      Copy(t.dst, &expected);
+      const uint32_t want = semi ? ref::SemiBlit(&expected, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height,
+                                                 t.mask, t.useKey, t.key, palette.get())
+                                 : ref::Blit(&expected, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height,
+                                             t.useKey, t.key, palette.get());
+      const uint32_t got = semi ? proc.SemiBlit(&t.dst, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height,
+                                                t.mask, t.useKey, t.key)
+                                : CKQBitmapProc::Blit(&t.dst, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height,
+                                                      t.useKey, t.key);
+      ASSERT_EQ(got, want) << "trial " << n;
+      ASSERT_EQ(std::memcmp(t.dst.pBits, expected.pBits, t.dst.dwSize), 0) << "trial " << n << " pair " << pair;
     }
-    _KQBMP expected;
-    Copy(t.dst, &expected);
-    const uint32_t want =
-        semi ? ref::SemiBlit(&expected, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height, t.mask, t.useKey,
-                             t.key, palette.get())
-             : ref::Blit(&expected, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height, t.useKey, t.key,
-                         palette.get());
-    const uint32_t got = semi ? proc.SemiBlit(&t.dst, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width, t.height,
-                                              t.mask, t.useKey, t.key)
-                              : CKQBitmapProc::Blit(&t.dst, t.dstX, t.dstY, &t.src, t.srcX, t.srcY, t.width,
-                                                    t.height, t.useKey, t.key);
-    ASSERT_EQ(got, want) << "trial " << n;
-    ASSERT_EQ(std::memcmp(t.dst.pBits, expected.pBits, t.dst.dwSize), 0) << "trial " << n << " pair " << pair;
-  }
   }
 }
 

@@ -83,42 +83,42 @@ TEST_P(DisplayTest, RefusesWhatDoesNotFit) {
 // without a bitmap pixel under them keep what they showed).
 TEST_P(DisplayTest, MatchesTheReferenceOnRandomInputs) {
   for (kqlib::SimdLevel level : kqtest::Levels()) {
-  kqtest::SimdScope scope(level);
-  SCOPED_TRACE(kqtest::Name(level));
-  std::mt19937 rng(GetParam() ? 77 : 78);
-  std::vector<uint16_t> expected = Shown();
-  for (int n = 0; n < 300; ++n) {
-    _KQBMP bmp;
-    const bool full = rng() % 3 == 0;
-    const uint32_t w = full ? 240 : 1 + rng() % 240, h = full ? 320 : 1 + rng() % 320;
-    const bool eight = rng() % 4 == 0;
-    std::vector<uint16_t> entries(1 + rng() % 256);
-    for (uint16_t& e : entries) e = static_cast<uint16_t>(rng() % 4 ? rng() % 6 : rng());
-    kqtest::CurrentPalette palette(entries);
-    if (eight) {
-      kqtest::Random8(&bmp, w, h, rng);
-    } else {
-      kqtest::Random16(&bmp, w, h, rng, rng() % 2 ? 3 : 0);
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    std::mt19937 rng(GetParam() ? 77 : 78);
+    std::vector<uint16_t> expected = Shown();
+    for (int n = 0; n < 300; ++n) {
+      _KQBMP bmp;
+      const bool full = rng() % 3 == 0;
+      const uint32_t w = full ? 240 : 1 + rng() % 240, h = full ? 320 : 1 + rng() % 320;
+      const bool eight = rng() % 4 == 0;
+      std::vector<uint16_t> entries(1 + rng() % 256);
+      for (uint16_t& e : entries) e = static_cast<uint16_t>(rng() % 4 ? rng() % 6 : rng());
+      kqtest::CurrentPalette palette(entries);
+      if (eight) {
+        kqtest::Random8(&bmp, w, h, rng);
+      } else {
+        kqtest::Random16(&bmp, w, h, rng, rng() % 2 ? 3 : 0);
+      }
+      const int srcX = full || rng() % 2 ? 0 : static_cast<int>(rng() % 20) - 10;
+      const int srcY = full || rng() % 2 ? 0 : static_cast<int>(rng() % 20) - 10;
+      const int right = rng() % 4 == 0 ? static_cast<int>(rng() % 250) : 0;
+      const int bottom = right != 0 ? static_cast<int>(rng() % 330) : 0;
+      uint32_t key = 0x10000000;
+      if (rng() % 2) key = static_cast<uint32_t>(rng() % 2 ? 0x000000 : rng() & 0xFFFFFF);
+      ref::Presentation how;
+      how.brightnessOn = rng() % 2 == 0;
+      how.brightness = static_cast<int16_t>(static_cast<int>(rng() % 200) - 100);
+      how.palette = palette.get();
+      if (how.brightnessOn) {
+        lib_.SetBrightness(how.brightness);
+      } else {
+        lib_.UnSetBrightness();
+      }
+      const uint32_t want = ref::KQBlit(&expected, 240, 320, &bmp, srcX, srcY, right, bottom, key, how);
+      ASSERT_EQ(lib_.KQBlit(&bmp, srcX, srcY, right, bottom, key), want) << n;
+      ASSERT_EQ(Shown(), expected) << "trial " << n << " " << w << "x" << h << " at " << srcX << "," << srcY;
     }
-    const int srcX = full || rng() % 2 ? 0 : static_cast<int>(rng() % 20) - 10;
-    const int srcY = full || rng() % 2 ? 0 : static_cast<int>(rng() % 20) - 10;
-    const int right = rng() % 4 == 0 ? static_cast<int>(rng() % 250) : 0;
-    const int bottom = right != 0 ? static_cast<int>(rng() % 330) : 0;
-    uint32_t key = 0x10000000;
-    if (rng() % 2) key = static_cast<uint32_t>(rng() % 2 ? 0x000000 : rng() & 0xFFFFFF);
-    ref::Presentation how;
-    how.brightnessOn = rng() % 2 == 0;
-    how.brightness = static_cast<int16_t>(static_cast<int>(rng() % 200) - 100);
-    how.palette = palette.get();
-    if (how.brightnessOn) {
-      lib_.SetBrightness(how.brightness);
-    } else {
-      lib_.UnSetBrightness();
-    }
-    const uint32_t want = ref::KQBlit(&expected, 240, 320, &bmp, srcX, srcY, right, bottom, key, how);
-    ASSERT_EQ(lib_.KQBlit(&bmp, srcX, srcY, right, bottom, key), want) << n;
-    ASSERT_EQ(Shown(), expected) << "trial " << n << " " << w << "x" << h << " at " << srcX << "," << srcY;
-  }
   }
 }
 
@@ -135,7 +135,7 @@ TEST_P(DisplayTest, ClearsAndFadesTheScreen) {
   EXPECT_NE(sleeps[2].find("sleep 10"), std::string::npos);
   ASSERT_EQ(lib_.KQClearScreen(0x0900), KQ_OK);
   ASSERT_EQ(lib_.KQFade(2, 10, 2), KQ_OK);
-  EXPECT_EQ(Shown()[0], 0);  // 0x0900 - 0x0820 = 0x00E0, then below 0x0820: 0
+  EXPECT_EQ(Shown()[0], 0);                 // 0x0900 - 0x0820 = 0x00E0, then below 0x0820: 0
   ASSERT_EQ(lib_.KQFade(1, -5, 1), KQ_OK);  // another mode leaves the pixels
   EXPECT_EQ(Shown()[0], 0);
   EXPECT_EQ(lib_.KQFade(0, 100, 2), KQ_OK);
@@ -143,7 +143,9 @@ TEST_P(DisplayTest, ClearsAndFadesTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DisplayTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& layout) { return layout.param ? "Rotated" : "Plain"; });
+                         [](const ::testing::TestParamInfo<bool>& layout) {
+                           return layout.param ? "Rotated" : "Plain";
+                         });
 
 TEST(DisplayManager, InitFailuresAndFini) {
   kqtest::StartHeadless();

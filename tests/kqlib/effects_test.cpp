@@ -121,21 +121,22 @@ TEST(FadeImage, BrightensDarkensAndKeepsKeyPixels) {
 
 TEST(FadeImage, MatchesTheReferenceOnRandomInputs) {
   for (kqlib::SimdLevel level : kqtest::Levels()) {
-  kqtest::SimdScope scope(level);
-  SCOPED_TRACE(kqtest::Name(level));
-  std::mt19937 rng(5);
-  CKQBitmapProc proc;
-  for (int n = 0; n < 400; ++n) {
-    _KQBMP bmp, expected;
-    kqtest::Random16(&bmp, 1 + rng() % 70, 1 + rng() % 9, rng, rng() % 2 ? 4 : 0);
-    Copy(bmp, &expected);
-    const int16_t amount = n % 5 == 0 ? static_cast<int16_t>(rng()) : static_cast<int16_t>(static_cast<int>(rng() % 600) - 300);
-    const int useKey = static_cast<int>(rng() % 2);
-    const uint16_t key = reinterpret_cast<uint16_t*>(bmp.pBits)[0];
-    ASSERT_EQ(proc.FadeImage(&bmp, amount, useKey, key), KQ_OK);
-    ref::FadeImage(&expected, amount, useKey, key);
-    ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << amount;
-  }
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    std::mt19937 rng(5);
+    CKQBitmapProc proc;
+    for (int n = 0; n < 400; ++n) {
+      _KQBMP bmp, expected;
+      kqtest::Random16(&bmp, 1 + rng() % 70, 1 + rng() % 9, rng, rng() % 2 ? 4 : 0);
+      Copy(bmp, &expected);
+      const int16_t amount =
+          n % 5 == 0 ? static_cast<int16_t>(rng()) : static_cast<int16_t>(static_cast<int>(rng() % 600) - 300);
+      const int useKey = static_cast<int>(rng() % 2);
+      const uint16_t key = reinterpret_cast<uint16_t*>(bmp.pBits)[0];
+      ASSERT_EQ(proc.FadeImage(&bmp, amount, useKey, key), KQ_OK);
+      ref::FadeImage(&expected, amount, useKey, key);
+      ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << amount;
+    }
   }
 }
 
@@ -176,19 +177,19 @@ TEST(MakeMosaic, LevelsAndRefusals) {
 
 TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
   for (kqlib::SimdLevel simd : kqtest::Levels()) {
-  kqtest::SimdScope scope(simd);
-  SCOPED_TRACE(kqtest::Name(simd));
-  std::mt19937 rng(11);
-  for (uint8_t level = 0; level < 7; ++level) {
-    const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {37, 23}, {3, 200}, {81, 1}};
-    for (const auto& [w, h] : sizes) {
-      _KQBMP bmp, expected;
-      kqtest::Random16(&bmp, w, h, rng);
-      Copy(bmp, &expected);
-      ASSERT_EQ(CKQBitmapProc::MakeMosaic(&bmp, level), ref::MakeMosaic(&expected, level));
-      ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << int(level) << " " << w << "x" << h;
+    kqtest::SimdScope scope(simd);
+    SCOPED_TRACE(kqtest::Name(simd));
+    std::mt19937 rng(11);
+    for (uint8_t level = 0; level < 7; ++level) {
+      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {37, 23}, {3, 200}, {81, 1}};
+      for (const auto& [w, h] : sizes) {
+        _KQBMP bmp, expected;
+        kqtest::Random16(&bmp, w, h, rng);
+        Copy(bmp, &expected);
+        ASSERT_EQ(CKQBitmapProc::MakeMosaic(&bmp, level), ref::MakeMosaic(&expected, level));
+        ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << int(level) << " " << w << "x" << h;
+      }
     }
-  }
   }
 }
 

@@ -1,12 +1,13 @@
 #include "fixtures.h"
 
-#include <jpeglib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include <jpeglib.h>  // after <cstdio>, which it needs
 
 #include "platform/file.h"
 #include "platform/runtime.h"
@@ -177,16 +178,21 @@ CurrentPalette::~CurrentPalette() {
 
 std::vector<kqlib::SimdLevel> Levels() {
   std::vector<kqlib::SimdLevel> levels;
-  for (int l = 0; l <= static_cast<int>(kqlib::DetectedSimdLevel()); ++l) levels.push_back(static_cast<kqlib::SimdLevel>(l));
+  for (int l = 0; l <= static_cast<int>(kqlib::DetectedSimdLevel()); ++l)
+    levels.push_back(static_cast<kqlib::SimdLevel>(l));
   return levels;
 }
 
 const char* Name(kqlib::SimdLevel level) {
   switch (level) {
-    case kqlib::SimdLevel::kPortable: return "portable";
-    case kqlib::SimdLevel::kSse2: return "sse2";
-    case kqlib::SimdLevel::kAvx2: return "avx2";
-    case kqlib::SimdLevel::kAvx512: return "avx512";
+    case kqlib::SimdLevel::kPortable:
+      return "portable";
+    case kqlib::SimdLevel::kSse2:
+      return "sse2";
+    case kqlib::SimdLevel::kAvx2:
+      return "avx2";
+    case kqlib::SimdLevel::kAvx512:
+      return "avx512";
   }
   return "?";
 }

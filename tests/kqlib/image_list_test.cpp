@@ -10,7 +10,8 @@ namespace {
 
 // Images told apart by their width.
 std::wstring ImageOfWidth(uint32_t width) {
-  return kqtest::Write("w" + std::to_string(width) + ".shk", kqtest::RawImage16(width, 1, std::vector<uint16_t>(width, 1)));
+  return kqtest::Write("w" + std::to_string(width) + ".shk",
+                       kqtest::RawImage16(width, 1, std::vector<uint16_t>(width, 1)));
 }
 
 class ListWithCursor : public CKQImageList {
@@ -110,7 +111,8 @@ TEST(ImageList, CopiesOwnTheirNodes) {
   CKQImageList assigned;
   assigned.AddImage(-1, ImageOfWidth(9).c_str(), 0, 0);
   assigned = *original;
-  assigned = assigned;
+  CKQImageList& same = assigned;
+  assigned = same;  // assigning a list to itself keeps it
   EXPECT_NE(copy.GetAt(0), original->GetAt(0));
   original.reset();  // releases only its own nodes
   for (CKQImageList* list : {&copy, &assigned}) {

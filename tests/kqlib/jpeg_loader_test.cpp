@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include <jpeglib.h>  // after <cstdio>, which it needs
 
 #include "fixtures.h"
 #include "kqlib.h"
@@ -37,8 +39,8 @@ std::vector<uint16_t> DecodeDirectly(const kqtest::Bytes& file, int* width, int*
     JSAMPROW line = row.data();
     jpeg_read_scanlines(&info, &line, 1);
     for (size_t x = 0; x < info.output_width; ++x)
-      out.push_back(static_cast<uint16_t>(((row[3 * x] & 0xF8) << 8) | ((row[3 * x + 1] & 0xFC) << 3) |
-                                          (row[3 * x + 2] >> 3)));
+      out.push_back(
+          static_cast<uint16_t>(((row[3 * x] & 0xF8) << 8) | ((row[3 * x + 1] & 0xFC) << 3) | (row[3 * x + 2] >> 3)));
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -47,22 +49,22 @@ std::vector<uint16_t> DecodeDirectly(const kqtest::Bytes& file, int* width, int*
 
 TEST(LoadJPEG, ScenePictureLoadsUpright) {
   for (kqlib::SimdLevel level : kqtest::Levels()) {
-  kqtest::SimdScope scope(level);
-  SCOPED_TRACE(kqtest::Name(level));
-  kqtest::StartHeadless();
-  const kqtest::Bytes file = kqtest::Jpeg(480, 320, Scene);
-  _KQBMP bmp;
-  bmp.bColorKey = 1;
-  ASSERT_EQ(CKQBitmapProc::LoadJPEG(kqtest::Write("bg00.shj", file).c_str(), &bmp), KQ_OK);
-  EXPECT_EQ(bmp.dwWidth, 480u);
-  EXPECT_EQ(bmp.dwHeight, 320u);
-  EXPECT_EQ(bmp.wBitCount, 16);
-  EXPECT_EQ(bmp.dwSize, 307200u);
-  EXPECT_EQ(bmp.bValid, 1);
-  EXPECT_EQ(bmp.bColorKey, 0);
-  int w = 0, h = 0;
-  EXPECT_EQ(kqtest::Pixels16(bmp), DecodeDirectly(file, &w, &h));
-  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    kqtest::StartHeadless();
+    const kqtest::Bytes file = kqtest::Jpeg(480, 320, Scene);
+    _KQBMP bmp;
+    bmp.bColorKey = 1;
+    ASSERT_EQ(CKQBitmapProc::LoadJPEG(kqtest::Write("bg00.shj", file).c_str(), &bmp), KQ_OK);
+    EXPECT_EQ(bmp.dwWidth, 480u);
+    EXPECT_EQ(bmp.dwHeight, 320u);
+    EXPECT_EQ(bmp.wBitCount, 16);
+    EXPECT_EQ(bmp.dwSize, 307200u);
+    EXPECT_EQ(bmp.bValid, 1);
+    EXPECT_EQ(bmp.bColorKey, 0);
+    int w = 0, h = 0;
+    EXPECT_EQ(kqtest::Pixels16(bmp), DecodeDirectly(file, &w, &h));
+    EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
   }
 }
 

@@ -65,8 +65,8 @@ uint16_t SetPixelValue(uint16_t pixel, int delta) {
   return static_cast<uint16_t>(((channel[0] & 0xF8) << 8) | ((channel[1] & 0xFC) << 3) | (channel[2] >> 3));
 }
 
-uint32_t Blit(_KQBMP* dst, int dstX, int dstY, const _KQBMP* src, int srcX, int srcY, int width, int height,
-              int useKey, uint16_t key, const _KQPALETTE* palette) {
+uint32_t Blit(_KQBMP* dst, int dstX, int dstY, const _KQBMP* src, int srcX, int srcY, int width, int height, int useKey,
+              uint16_t key, const _KQPALETTE* palette) {
   if (dst == nullptr) return 0x1000000b;
   if (!dst->bValid || !src->bValid) return 0x1000000f;
   Clip c;
@@ -192,15 +192,16 @@ uint32_t KQBlit(std::vector<uint16_t>* frame, int width, int height, const _KQBM
   }
   if (r > width || b > height) return 0x1000000f;
   const bool keyed = key != 0x10000000;
-  const uint16_t key16 = static_cast<uint16_t>(((key & 0xFF) >> 3) << 11 | (((key >> 8) & 0xFF) >> 2) << 5 |
-                                               ((key >> 16) & 0xFF) >> 3);
+  const uint16_t key16 =
+      static_cast<uint16_t>(((key & 0xFF) >> 3) << 11 | (((key >> 8) & 0xFF) >> 2) << 5 | ((key >> 16) & 0xFF) >> 3);
   if (bmp->wBitCount == 8 && how.palette == nullptr) return 0x10000014;
   if (bmp->wBitCount != 8 && bmp->wBitCount != 16) return 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const int64_t bx = static_cast<int64_t>(srcX) + x, by = static_cast<int64_t>(srcY) + y;
       if (!Inside(bmp, bx, by)) continue;
-      uint16_t v = bmp->wBitCount == 16 ? Get16(bmp, bx, by) : PaletteColour(how.palette, bmp->pBits[by * bmp->dwWidth + bx]);
+      uint16_t v =
+          bmp->wBitCount == 16 ? Get16(bmp, bx, by) : PaletteColour(how.palette, bmp->pBits[by * bmp->dwWidth + bx]);
       if (keyed && v == key16) continue;
       if (how.brightnessOn) v = SetPixelValue(v, how.brightness);
       (*frame)[static_cast<size_t>(y) * width + x] = v;

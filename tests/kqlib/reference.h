@@ -13,8 +13,8 @@ namespace ref {
 uint16_t PaletteColour(const _KQPALETTE* palette, uint8_t index);
 uint16_t SetPixelValue(uint16_t pixel, int delta);
 
-uint32_t Blit(_KQBMP* dst, int dstX, int dstY, const _KQBMP* src, int srcX, int srcY, int width, int height,
-              int useKey, uint16_t key, const _KQPALETTE* palette);
+uint32_t Blit(_KQBMP* dst, int dstX, int dstY, const _KQBMP* src, int srcX, int srcY, int width, int height, int useKey,
+              uint16_t key, const _KQPALETTE* palette);
 uint32_t SemiBlit(_KQBMP* dst, int dstX, int dstY, const _KQBMP* src, int srcX, int srcY, int width, int height,
                   uint16_t mask, int useKey, uint16_t key, const _KQPALETTE* palette);
 void FadeImage(_KQBMP* bmp, int16_t amount, int useKey, uint16_t key);

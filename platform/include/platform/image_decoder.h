@@ -53,8 +53,8 @@ struct DecompressRequest {
   uint32_t dwBufferCurrent = 0;  // bytes already in it
   DibHandle* phBM = nullptr;     // receives the decoded bitmap (null on failure)
   void* ppImageRender = nullptr;
-  int32_t iBitDepth = 0;  // 24 or 16
-  int32_t lParam = 0;     // handed to pfnGetData
+  int32_t iBitDepth = 0;         // 24 or 16
+  int32_t lParam = 0;            // handed to pfnGetData
   DeviceContext* hdc = nullptr;  // for palettes; not needed for 16- and 24-bit output
   int32_t iScale = 0;            // percent; only 100 is supported
   int32_t iMaxWidth = 0;
