@@ -84,7 +84,7 @@ class CorruptPackTest : public tidewick::test::ProgramFixture, public ::testing:
   void Walk() {
     ASSERT_TRUE(WaitForScreen(SCREEN_MENU)) << "no main menu";
     ChooseMenuEntry(kEntryOptions);
-    for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
+    ASSERT_TRUE(WaitForOptionsShown()) << "options";
     TapAt(kOptionsOk);
     ASSERT_TRUE(WaitForScreen(SCREEN_MENU)) << "options";
     ChooseMenuEntry(kEntryHelp);

@@ -93,8 +93,7 @@ class DurableFilesTest : public tidewick::test::ProgramFixture {
   // Options opened from the main menu, a volume button, and OK under the faults.
   void ChangeVolumeFromTheMenu(const platform::FileFaults& faults) {
     ChooseMenuEntry(kEntryOptions);
-    for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
-    ASSERT_EQ(Menu().m_optPhase, kOptionsShown);
+    ASSERT_TRUE(WaitForOptionsShown());
     TapAt(g_nVolume < 10 ? kVolumePlus : kVolumeMinus);
     platform::InjectFileFaults(faults);
     TapAt(kOptionsOk);

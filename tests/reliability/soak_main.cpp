@@ -28,12 +28,6 @@ uint64_t ResidentKiB() {
   return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-uint32_t KeepNetSize() {
-  if (!InOuting()) return 0;
-  uint32_t size = 0;
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) ++size;
-  return size;
-}
 
 bool ParseCount(const char* text, uint64_t* value) {
   char* end = nullptr;

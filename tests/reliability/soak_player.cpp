@@ -8,11 +8,6 @@ namespace {
 
 namespace headless = platform::headless;
 
-uint32_t KeepNetSize() {
-  uint32_t size = 0;
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) ++size;
-  return size;
-}
 
 bool InQuitEntry(int x, int y) { return g_menuRect[kEntryQuit].Contains({x, y}); }
 // The new-outing map's top-left corner ends the program.

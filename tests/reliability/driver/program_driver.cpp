@@ -35,6 +35,13 @@ CMenuWnd& Menu() { return *GetMainFrame()->GetMenu(); }
 CGameWnd& Game() { return *GetMainFrame()->GetGame(); }
 bool InOuting() { return Game().IsWindow(); }
 
+uint32_t KeepNetSize() {
+  if (!InOuting()) return 0;
+  uint32_t size = 0;
+  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) ++size;
+  return size;
+}
+
 void TapAt(platform::Point point) { platform::headless::Tap(point.x, point.y); }
 
 void ChooseMenuEntry(int entry) {
@@ -77,11 +84,15 @@ bool QuitOuting() {
   return WaitForScreen(SCREEN_MENU, 100);
 }
 
+bool WaitForOptionsShown() {
+  for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
+  return Menu().m_optPhase == kOptionsShown;
+}
+
 bool SetOptionsFromGame() {
   TapAt(kInGameMenuTab);
   TapAt(kInGameOptions);
-  for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
-  if (Menu().m_optPhase != kOptionsShown) return false;
+  if (!WaitForOptionsShown()) return false;
   TapAt(kOptionsOk);
   for (int i = 0; i < 60 && Game().m_suspended; ++i) platform::headless::Wait(kMenuTickMs);
   if (Game().m_menuState == kMenuMain) TapAt(kInGameMenuTab);

@@ -47,6 +47,8 @@ void StopProgram();
 CMenuWnd& Menu();
 CGameWnd& Game();
 bool InOuting();
+// Catches in the keep net of the outing under way (0 outside one).
+uint32_t KeepNetSize();
 
 void TapAt(platform::Point point);
 // Light a main-menu entry, then carry it out.
@@ -61,6 +63,8 @@ bool StartOuting(bool resume);
 void SaveFromGame();
 // In-game menu, Quit, and the front end back at its main menu; false if it does not come.
 bool QuitOuting();
+// Lets the options panel slide in; false when it does not settle in time.
+bool WaitForOptionsShown();
 // Options opened over the outing, shown, and closed with OK; false if they do not come and go.
 bool SetOptionsFromGame();
 
