@@ -125,6 +125,14 @@ class CorruptPackTest : public tidewick::test::ProgramFixture, public ::testing:
     ASSERT_TRUE(QuitOuting()) << "quit the resumed outing";
   }
 
+  bool WasRead() const {
+    const std::string ending = " " + GetParam();
+    for (const std::string& line : platform::headless::TraceEvents("read")) {
+      if (line.size() > ending.size() && line.compare(line.size() - ending.size(), ending.size(), ending) == 0) return true;
+    }
+    return false;
+  }
+
   static std::set<std::string> MessageBoxes() {
     std::set<std::string> texts;
     for (const std::string& line : platform::headless::TraceEvents("msgbox")) {
@@ -138,6 +146,7 @@ TEST(CorruptPackFilesTest, ThePackIsThere) { EXPECT_GT(PackFiles().size(), 100u)
 
 TEST_P(CorruptPackTest, TheProgramGetsThroughEveryScreen) {
   const bool jpeg = fs::path(GetParam()).extension() == ".shj";
+  const bool sound = fs::path(GetParam()).extension() == ".shw";
   const std::set<std::string> jpegLoaderTexts = {"No File!", "DII Failed!", "GetObject Failed!"};
   for (Damage damage : kDamages) {
     SCOPED_TRACE(Name(damage));
@@ -145,8 +154,16 @@ TEST_P(CorruptPackTest, TheProgramGetsThroughEveryScreen) {
     DamageFile(damage);
     StartProgram();
     Walk();
-    for (const std::string& text : MessageBoxes()) {
+    const std::set<std::string> texts = MessageBoxes();
+    for (const std::string& text : texts) {
       EXPECT_TRUE(jpeg && jpegLoaderTexts.count(text) == 1) << "message box " << text;
+    }
+    if (jpeg && damage == Damage::kMissing) {
+      EXPECT_EQ(texts.count("No File!"), 1u);
+    }
+    // Proof that the walk came to the file; sounds are played by name only.
+    if (!sound && damage != Damage::kMissing) {
+      EXPECT_TRUE(WasRead()) << "the walk never read the file";
     }
   }
 }
