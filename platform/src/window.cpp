@@ -51,33 +51,23 @@ Window::~Window() {
 
 bool Window::CreateFrame(const std::wstring& title) {
   if (record_ || Refused(title)) return false;
-  auto* record = new WindowRecord{this, title, 0, nullptr,
-                                  Rect{0, 0, display::kWidth, display::kHeight}, true, true};
-  record_ = record;
-  State().windows.push_back(record);
-  Trace("create " + WindowName(record));
-  if (OnCreate() == -1) {
-    Forget(record);
-    delete record;
-    record_ = nullptr;
-    return false;
-  }
-  return true;
+  return Attach(new WindowRecord{this, title, 0, nullptr, Rect{0, 0, display::kWidth, display::kHeight}, true, true});
 }
 
 bool Window::CreateChild(Window& parent, const std::wstring& title, const Rect& rect, int childId, bool visible) {
   if (record_ || !parent.record_ || Refused(title)) return false;
-  auto* record = new WindowRecord{this, title, childId, parent.record_, rect, visible, false};
+  return Attach(new WindowRecord{this, title, childId, parent.record_, rect, visible, false});
+}
+
+bool Window::Attach(WindowRecord* record) {
   record_ = record;
   State().windows.push_back(record);
   Trace("create " + WindowName(record));
-  if (OnCreate() == -1) {
-    Forget(record);
-    delete record;
-    record_ = nullptr;
-    return false;
-  }
-  return true;
+  if (OnCreate() != -1) return true;
+  Forget(record);
+  delete record;
+  record_ = nullptr;
+  return false;
 }
 
 bool Window::DestroyWindow() {

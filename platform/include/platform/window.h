@@ -100,6 +100,8 @@ class Window {
 
  private:
   friend struct WindowRecord;
+  // Takes a new window on and runs OnCreate; a refusal undoes it.
+  bool Attach(WindowRecord* record);
   WindowRecord* record_ = nullptr;
 };
 
