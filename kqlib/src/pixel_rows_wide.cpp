@@ -165,9 +165,20 @@ namespace avx512 {
 
 KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  const size_t head = Head(dst, n);
-  for (size_t i = 0, step = head; i < n; i += step, step = 32) {
-    const __mmask32 inside = Tail(n - i < step ? n - i : step);
+  size_t i = Head(dst, n);
+  if (i != 0) {
+    const __mmask32 inside = Tail(i);
+    const __m512i s = _mm512_maskz_loadu_epi16(inside, src);
+    _mm512_mask_storeu_epi16(dst, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
+  }
+  for (; i + 64 <= n; i += 64) {
+    const __m512i a = _mm512_loadu_si512(src + i);
+    const __m512i b = _mm512_loadu_si512(src + i + 32);
+    _mm512_mask_storeu_epi16(dst + i, _mm512_cmpneq_epi16_mask(a, k), a);
+    _mm512_mask_storeu_epi16(dst + i + 32, _mm512_cmpneq_epi16_mask(b, k), b);
+  }
+  for (; i < n; i += 32) {
+    const __mmask32 inside = Tail(n - i);
     const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
     _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
   }
