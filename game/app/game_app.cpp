@@ -28,7 +28,5 @@ void CGameApp::ExitInstance() {
   CKQLib* display = frame->GetDisplay();
   display->KQFini();
   display->ReleaseCurPalette();
-  // The game window leaves its keep net alone when it goes; an orderly end takes it.
-  frame->GetGame()->FreeKeepNet();
   delete frame;
 }
