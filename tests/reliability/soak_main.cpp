@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   uint64_t ticks = 1000000;
   uint64_t seed = 1;
   uint64_t samples = 20;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc; i += 2) {
     uint64_t* target = std::strcmp(argv[i], "--ticks") == 0   ? &ticks
                        : std::strcmp(argv[i], "--seed") == 0  ? &seed
                        : std::strcmp(argv[i], "--samples") == 0 ? &samples
@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage: tidewick_soak [--ticks N] [--seed S] [--samples K]\n");
       return 2;
     }
-    ++i;
   }
 
   // Static, so that the directory goes when the program ends the process.
