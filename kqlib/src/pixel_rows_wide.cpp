@@ -7,42 +7,11 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 
+#include "simd_wide.h"
+
 namespace kqlib::rows {
 
 namespace {
-
-#define KQ_AVX2 __attribute__((target("avx2")))
-#define KQ_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
-
-KQ_AVX2 inline __m256i Brighten256(__m256i p, __m256i delta) {
-  const __m256i f8 = _mm256_set1_epi16(0xF8);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i top = _mm256_set1_epi16(255);
-  __m256i red = _mm256_and_si256(_mm256_srli_epi16(p, 8), f8);
-  __m256i green = _mm256_and_si256(_mm256_srli_epi16(p, 3), f8);
-  __m256i blue = _mm256_and_si256(_mm256_slli_epi16(p, 3), f8);
-  red = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(red, delta), zero), top);
-  green = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(green, delta), zero), top);
-  blue = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(blue, delta), zero), top);
-  return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(red, f8), 8),
-                                         _mm256_slli_epi16(_mm256_and_si256(green, _mm256_set1_epi16(0xFC)), 3)),
-                         _mm256_srli_epi16(blue, 3));
-}
-
-KQ_AVX512 inline __m512i Brighten512(__m512i p, __m512i delta) {
-  const __m512i f8 = _mm512_set1_epi16(0xF8);
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i top = _mm512_set1_epi16(255);
-  __m512i red = _mm512_and_si512(_mm512_srli_epi16(p, 8), f8);
-  __m512i green = _mm512_and_si512(_mm512_srli_epi16(p, 3), f8);
-  __m512i blue = _mm512_and_si512(_mm512_slli_epi16(p, 3), f8);
-  red = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(red, delta), zero), top);
-  green = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(green, delta), zero), top);
-  blue = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(blue, delta), zero), top);
-  return _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(red, f8), 8),
-                                         _mm512_slli_epi16(_mm512_and_si512(green, _mm512_set1_epi16(0xFC)), 3)),
-                         _mm512_srli_epi16(blue, 3));
-}
 
 inline __mmask32 Tail(size_t n) { return n >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << n) - 1); }
 
@@ -77,7 +46,7 @@ KQ_AVX2 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t de
   for (; i + 16 <= n; i += 16) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     auto* out = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i bright = Brighten256(s, d);
+    const __m256i bright = simd::Brighten256(s, d);
     _mm256_storeu_si256(out,
                         keyed ? _mm256_blendv_epi8(bright, _mm256_loadu_si256(out), _mm256_cmpeq_epi16(s, k)) : bright);
   }
@@ -192,7 +161,7 @@ KQ_AVX512 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t 
     const __mmask32 inside = Tail(n - i < step ? n - i : step);
     const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
     const __mmask32 write = keyed ? _mm512_mask_cmpneq_epi16_mask(inside, s, k) : inside;
-    _mm512_mask_storeu_epi16(dst + i, write, Brighten512(s, d));
+    _mm512_mask_storeu_epi16(dst + i, write, simd::Brighten512(s, d));
   }
 }
 

@@ -4,27 +4,11 @@
 #include <immintrin.h>
 
 #include "bitmap_internal.h"
+#include "simd_wide.h"
 
 namespace kqlib::avx2 {
 
 namespace {
-
-#define KQ_AVX2 __attribute__((target("avx2")))
-
-KQ_AVX2 inline __m256i Brighten256(__m256i p, __m256i delta) {
-  const __m256i f8 = _mm256_set1_epi16(0xF8);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i top = _mm256_set1_epi16(255);
-  __m256i red = _mm256_and_si256(_mm256_srli_epi16(p, 8), f8);
-  __m256i green = _mm256_and_si256(_mm256_srli_epi16(p, 3), f8);
-  __m256i blue = _mm256_and_si256(_mm256_slli_epi16(p, 3), f8);
-  red = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(red, delta), zero), top);
-  green = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(green, delta), zero), top);
-  blue = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(blue, delta), zero), top);
-  return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(red, f8), 8),
-                                         _mm256_slli_epi16(_mm256_and_si256(green, _mm256_set1_epi16(0xFC)), 3)),
-                         _mm256_srli_epi16(blue, 3));
-}
 
 // Each 128-bit half of r[0..7] is an 8 x 8 block; both are turned at once.
 KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
@@ -66,7 +50,7 @@ KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const _KQBMP* bmp, int64_t src
         auto* left = reinterpret_cast<__m128i*>(s.At(x + c, down ? y : y + 7));
         auto* right = reinterpret_cast<__m128i*>(s.At(x + 8 + c, down ? y : y + 7));
         const __m256i v = block[c];
-        __m256i out = look.bright ? Brighten256(v, delta) : v;
+        __m256i out = look.bright ? simd::Brighten256(v, delta) : v;
         if (look.keyed) {
           const __m256i old =
               _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(left)), _mm_loadu_si128(right), 1);
