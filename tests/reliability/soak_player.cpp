@@ -178,6 +178,7 @@ void SoakPlayer::StrikeStep() {
   for (int i = 0; i < 12 && Game().m_state == kStateBiting; ++i) PlayTicks(1);
   if (Game().m_state == kStateHooked) {
     ++counts_.strikes;
+    careless_ = Chance(25);
   } else {
     headless::PenUp(x, 150);
   }
@@ -185,18 +186,23 @@ void SoakPlayer::StrikeStep() {
 
 void SoakPlayer::FightStep() {
   CGameWnd& game = Game();
-  if (Chance(25)) {
+  if (Chance(10)) {
     // A wild drag.
     headless::PenMove(Roll(240), Roll(320));
     PlayTicks(1 + Roll(4));
     return;
   }
-  // Reel towards the bank, easing off while the line is tight.
-  const bool ease = game.m_tension > 95.0f;
+  // Reel towards the bank, easing off from a tight line until it slackens.
+  if (game.m_tension > 100.0f && !careless_) reeling_ = false;
+  if (game.m_tension < 60.0f) reeling_ = true;
   const int side = game.m_fish.x < 295 ? 1 : game.m_fish.x > 305 ? -1 : 0;
-  headless::PenDown(120, 200);
-  headless::PenMove(120 + side * 60, ease ? 200 : 310);
-  PlayTicks(1 + Roll(3));
+  if (!game.m_penHeld || game.m_penDown.x != 120 || game.m_penDown.y != 200) {
+    headless::PenUp(game.m_penPos.x, game.m_penPos.y);
+    headless::PenDown(120, 200);
+  }
+  headless::PenMove(120 + side * 60, reeling_ ? 310 : 200);
+  if (!reeling_) headless::PenMove(120, 200);
+  PlayTicks(1);
   if (Game().m_state != kStateHooked) headless::PenUp(120, 200);
 }
 
@@ -238,7 +244,7 @@ void SoakPlayer::InGameMenuStep() {
   } else if (pick < 62) {
     ++counts_.saves;
     TapAt(kInGameSave);
-  } else if (pick < 67) {
+  } else if (pick < 64) {
     ++counts_.quits;
     TapAt(kInGameQuit);
     lastCatches_ = 0;

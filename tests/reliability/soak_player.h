@@ -51,6 +51,8 @@ class SoakPlayer {
   uint64_t state_;
   SoakCounts counts_;
   uint32_t lastCatches_ = 0;
+  bool reeling_ = true;
+  bool careless_ = false;  // this fight ignores the tension gauge
 };
 
 }  // namespace tidewick::reliability

@@ -13,7 +13,7 @@ namespace {
 
 using namespace tidewick::reliability;
 
-constexpr uint64_t kTicks = 6000;  // about five minutes of play per seed
+constexpr uint64_t kTicks = 8000;  // about seven minutes of play per seed
 
 class SoakTest : public tidewick::test::ProgramFixture, public ::testing::WithParamInterface<uint32_t> {};
 using LeakTest = tidewick::test::ProgramFixture;
@@ -51,6 +51,6 @@ TEST_P(SoakTest, TheProgramOutlastsARestlessPlayer) {
   EXPECT_TRUE(QuitOuting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(2u, 3u, 4u, 5u));
 
 }  // namespace
