@@ -104,6 +104,20 @@ TEST(LoadJPEG, MissingAndBrokenFiles) {
   }
 }
 
+TEST(LoadJPEG, TruncatedPictureLoadsWhatItHas) {
+  kqtest::StartHeadless();
+  kqtest::Bytes file = kqtest::Jpeg(64, 64, Scene);
+  file.resize(file.size() * 2 / 3);
+  const std::wstring path = kqtest::Write("cut.shj", file);
+  _KQBMP first, second;
+  ASSERT_EQ(CKQBitmapProc::LoadJPEG(path.c_str(), &first), KQ_OK);
+  ASSERT_EQ(CKQBitmapProc::LoadJPEG(path.c_str(), &second), KQ_OK);
+  EXPECT_EQ(first.dwWidth, 64u);
+  EXPECT_EQ(first.dwHeight, 64u);
+  EXPECT_EQ(kqtest::Pixels16(first), kqtest::Pixels16(second));  // nothing left unset
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+}
+
 TEST(LoadJPEG, WidthsWhoseRowsArePaddedStayInside) {
   kqtest::StartHeadless();
   for (int width : {1, 5, 10, 239}) {
