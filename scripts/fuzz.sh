@@ -8,10 +8,17 @@ out=build/fuzz
 status=0
 for target in $(find "$out" -maxdepth 2 -type f -name 'fuzz_*' -perm -u+x | sort); do
   name=$(basename "$target")
-  seeds=$(find fuzz -type d -path "*/corpus/${name#fuzz_}" | head -n 1)
+  # fuzz_<module>_<reader> keeps its seeds in fuzz/<folder>/corpus/<reader>.
+  seeds=""
+  key=${name#fuzz_}
+  while [ -z "$seeds" ] && [ -n "$key" ]; do
+    seeds=$(find fuzz -type d -path "*/corpus/$key" | head -n 1)
+    [ "$key" = "${key#*_}" ] && break
+    key=${key#*_}
+  done
   work=$(mktemp -d)
   [ -n "$seeds" ] && cp -r "$seeds/." "$work/"
-  echo "-- $name (${seconds}s)"
+  echo "-- $name (${seconds}s, seeds: ${seeds:-none})"
   if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" "$work" \
       >"$work/log" 2>&1; then
     tail -n 40 "$work/log"
