@@ -116,7 +116,6 @@ void Copy8Keyed(uint8_t* dst, const uint8_t* src, size_t n, const uint16_t* tabl
 
 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
 #if defined(__x86_64__)
-  if (Avx512()) return avx512::Brighten16(dst, src, n, delta, keyed, key);
   if (Avx2()) return avx2::Brighten16(dst, src, n, delta, keyed, key);
 #endif
   size_t i = 0;

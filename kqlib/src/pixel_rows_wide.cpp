@@ -153,18 +153,6 @@ KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_
   }
 }
 
-KQ_AVX512 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
-  const __m512i d = _mm512_set1_epi16(delta);
-  const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  const size_t head = Head(dst, n);
-  for (size_t i = 0, step = head; i < n; i += step, step = 32) {
-    const __mmask32 inside = Tail(n - i < step ? n - i : step);
-    const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
-    const __mmask32 write = keyed ? _mm512_mask_cmpneq_epi16_mask(inside, s, k) : inside;
-    _mm512_mask_storeu_epi16(dst + i, write, simd::Brighten512(s, d));
-  }
-}
-
 KQ_AVX512 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, bool keyed, uint16_t key) {
   __m512i t[8];
   for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);

@@ -19,9 +19,10 @@ size_t SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, ui
                   uint16_t* blue);
 }  // namespace avx2
 
+// Brightening stays on AVX2: whole-width arithmetic gained nothing and slowed
+// the code around it on the processors measured.
 namespace avx512 {
 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
-void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, bool keyed, uint16_t key);
 }  // namespace avx512
 

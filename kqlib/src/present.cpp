@@ -47,26 +47,28 @@ void WritePixels(const Surface& s, int64_t x, int64_t y, const uint16_t* src, si
 }
 
 #if defined(__SSE2__)
-// A display whose columns are contiguous (y pitch +-2 bytes), as on rotated
-// display memory: 8 x 8 blocks are turned so that each column is one store.
-void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
+// 8 x 8 tiles of display columns [x0, x1) and rows [y0, y1) (multiples of 8)
+// onto a display whose columns are contiguous (y pitch +-2 bytes), as on
+// rotated display memory: each block is turned so that a column is one store.
+// `origin` is the pixel shown at (x0, y0), rows `pitch` pixels apart.
+void DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                     int64_t y1, const Look& look) {
+#if defined(__x86_64__)
+  if (kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kAvx2) {
+    const int64_t done = kqlib::avx2::DrawColumnTiles(s, origin, pitch, x0, x1, y0, y1, look);
+    origin += done - x0;
+    x0 = done;
+  }
+#endif
   const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
   const __m128i delta = _mm_set1_epi16(look.delta);
   const bool down = s.yPitch == 2;
-  const int64_t tileX1 = p.x0 + (p.x1 - p.x0) / 8 * 8;
-  const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
-  int64_t firstX = p.x0;
-#if defined(__x86_64__)
-  if (kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kAvx2)
-    firstX = kqlib::avx2::DrawColumnTiles(s, bmp, p.srcX, p.srcY, p.x0, tileX1, p.y0, tileY1, look);
-#endif
-  for (int64_t x = firstX; x < tileX1; x += 8) {
-    for (int64_t y = p.y0; y < tileY1; y += 8) {
+  for (int64_t x = x0; x < x1; x += 8) {
+    for (int64_t y = y0; y < y1; y += 8) {
       // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m128i block[8];
-      for (int r = 0; r < 8; ++r)
-        block[down ? r : 7 - r] =
-            kqlib::simd::Load(kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y + r)) + p.srcX + x);
+      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
+      for (int r = 0; r < 8; ++r) block[down ? r : 7 - r] = kqlib::simd::Load(first + r * pitch);
       kqlib::simd::Transpose8x8(block);
       for (int c = 0; c < 8; ++c) {
         uint16_t* d = s.At(x + c, down ? y : y + 7);
@@ -80,10 +82,18 @@ void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, cons
       }
     }
   }
+}
+
+void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
+  const int64_t tileX1 = p.x0 + (p.x1 - p.x0) / 8 * 8;
+  const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
+  auto source = [&](int64_t x, int64_t y) { return kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX + x; };
+  if (p.x0 < tileX1 && p.y0 < tileY1) {
+    DrawColumnTiles(s, source(p.x0, p.y0), bmp->dwWidth, p.x0, tileX1, p.y0, tileY1, look);
+  }
   for (int64_t y = p.y0; y < p.y1; ++y) {
-    const uint16_t* row = kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX;
     const int64_t from = y < tileY1 ? tileX1 : p.x0;
-    WritePixels(s, from, y, row + from, static_cast<size_t>(p.x1 - from), look);
+    WritePixels(s, from, y, source(from, y), static_cast<size_t>(p.x1 - from), look);
   }
 }
 #endif

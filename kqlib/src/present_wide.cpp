@@ -3,7 +3,6 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 
-#include "bitmap_internal.h"
 #include "simd_wide.h"
 
 namespace kqlib::avx2 {
@@ -32,7 +31,7 @@ KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
 
 }  // namespace
 
-KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const _KQBMP* bmp, int64_t srcX, int64_t srcY, int64_t x0, int64_t x1,
+KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
                                 int64_t y0, int64_t y1, const Look& look) {
   const __m256i key = _mm256_set1_epi16(static_cast<short>(look.key));
   const __m256i delta = _mm256_set1_epi16(look.delta);
@@ -42,9 +41,9 @@ KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const _KQBMP* bmp, int64_t src
     for (int64_t y = y0; y < y1; y += 8) {
       // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m256i block[8];
+      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
       for (int r = 0; r < 8; ++r)
-        block[down ? r : 7 - r] = _mm256_loadu_si256(
-            reinterpret_cast<const __m256i*>(Row16(bmp, static_cast<uint64_t>(srcY + y + r)) + srcX + x));
+        block[down ? r : 7 - r] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + r * pitch));
       Transpose2x8x8(block);
       for (int c = 0; c < 8; ++c) {
         auto* left = reinterpret_cast<__m128i*>(s.At(x + c, down ? y : y + 7));

@@ -10,7 +10,7 @@
 
 namespace kqlib::simd {
 
-// SetPixelValue on 16 and 32 pixels, as Brighten does on eight (simd_pixels.h).
+// SetPixelValue on 16 pixels, as Brighten does on eight (simd_pixels.h).
 KQ_AVX2 inline __m256i Brighten256(__m256i p, __m256i delta) {
   const __m256i f8 = _mm256_set1_epi16(0xF8);
   const __m256i zero = _mm256_setzero_si256();
@@ -24,21 +24,6 @@ KQ_AVX2 inline __m256i Brighten256(__m256i p, __m256i delta) {
   return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(red, f8), 8),
                                          _mm256_slli_epi16(_mm256_and_si256(green, _mm256_set1_epi16(0xFC)), 3)),
                          _mm256_srli_epi16(blue, 3));
-}
-
-KQ_AVX512 inline __m512i Brighten512(__m512i p, __m512i delta) {
-  const __m512i f8 = _mm512_set1_epi16(0xF8);
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i top = _mm512_set1_epi16(255);
-  __m512i red = _mm512_and_si512(_mm512_srli_epi16(p, 8), f8);
-  __m512i green = _mm512_and_si512(_mm512_srli_epi16(p, 3), f8);
-  __m512i blue = _mm512_and_si512(_mm512_slli_epi16(p, 3), f8);
-  red = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(red, delta), zero), top);
-  green = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(green, delta), zero), top);
-  blue = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(blue, delta), zero), top);
-  return _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(red, f8), 8),
-                                         _mm512_slli_epi16(_mm512_and_si512(green, _mm512_set1_epi16(0xFC)), 3)),
-                         _mm512_srli_epi16(blue, 3));
 }
 
 }  // namespace kqlib::simd
