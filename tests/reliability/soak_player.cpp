@@ -8,7 +8,6 @@ namespace {
 
 namespace headless = platform::headless;
 
-
 bool InQuitEntry(int x, int y) { return g_menuRect[kEntryQuit].Contains({x, y}); }
 // The new-outing map's top-left corner ends the program.
 bool InMapExitCorner(int x, int y) { return x <= 30 && y <= 30; }
