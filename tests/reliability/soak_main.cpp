@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
   }
 
   // Leave as a player does; the program ends the process itself.
-  if (InOuting()) QuitOuting();
-  if (!WaitForScreen(SCREEN_MENU)) {
+  if (!ReturnToMainMenu()) {
     std::printf("soak: the main menu does not come back\n");
     return 1;
   }

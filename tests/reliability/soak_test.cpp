@@ -42,10 +42,7 @@ TEST_P(SoakTest, TheProgramOutlastsARestlessPlayer) {
   EXPECT_GT(counts.optionVisits + counts.saves, 0u);
   EXPECT_FALSE(LeaksSoFar());
 
-  if (InOuting()) {
-    ASSERT_TRUE(QuitOuting());
-  }
-  ASSERT_TRUE(WaitForScreen(SCREEN_MENU));
+  ASSERT_TRUE(ReturnToMainMenu());
   const bool saved = platform::FileExists(Dir().File(L"savedata.dat"));
   ASSERT_TRUE(StartOuting(saved));
   EXPECT_TRUE(QuitOuting());

@@ -84,6 +84,36 @@ bool QuitOuting() {
   return WaitForScreen(SCREEN_MENU, 100);
 }
 
+bool ReturnToMainMenu() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (InOuting() && !Game().m_suspended) {
+      CGameWnd& game = Game();
+      platform::headless::PenUp(game.m_penPos.x, game.m_penPos.y);
+      if (game.m_state == kStateCaught || game.m_state == kStateLost) {
+        TapAt(kResultOk);
+      } else {
+        QuitOuting();
+      }
+      continue;
+    }
+    switch (Menu().m_screen) {
+      case SCREEN_MENU:
+        if (!InOuting()) return true;
+        break;
+      case SCREEN_OPTIONS:
+        if (WaitForOptionsShown()) TapAt(kOptionsOk);
+        break;
+      case SCREEN_MAP_NEW:
+      case SCREEN_MAP_LOAD: TapAt(kMapBack); break;
+      case SCREEN_HELP:
+      case SCREEN_CREDITS: TapAt({120, 160}); break;
+      default: break;
+    }
+    platform::headless::Wait(10 * kMenuTickMs);
+  }
+  return !InOuting() && Menu().m_screen == SCREEN_MENU;
+}
+
 bool WaitForOptionsShown() {
   for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
   return Menu().m_optPhase == kOptionsShown;

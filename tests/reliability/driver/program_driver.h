@@ -30,6 +30,7 @@ constexpr platform::Point kKeepNetClose{116, 297};
 constexpr platform::Point kKeepNetNext{168, 297};
 constexpr platform::Point kResultOk{222, 304};
 constexpr platform::Point kMapStart{145, 300};
+constexpr platform::Point kMapBack{23, 274};
 constexpr platform::Point kOptionsOk{150, 270};
 
 constexpr int kEntryNewOuting = 0;
@@ -63,6 +64,9 @@ bool StartOuting(bool resume);
 void SaveFromGame();
 // In-game menu, Quit, and the front end back at its main menu; false if it does not come.
 bool QuitOuting();
+// From wherever the program is, by the way out each screen offers, back to
+// the main menu; false when it does not get there.
+bool ReturnToMainMenu();
 // Lets the options panel slide in; false when it does not settle in time.
 bool WaitForOptionsShown();
 // Options opened over the outing, shown, and closed with OK; false if they do not come and go.
