@@ -177,6 +177,9 @@ struct StartCase {
   uint32_t hour;
 };
 
+// Names the case in test listings by what it expects.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.firstScenePicture << " at hour " << c.hour; }
+
 class MapStartTest : public MapTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(MapStartTest, SpotAndTimeGiveTheOutingsSceneAndHour) {
