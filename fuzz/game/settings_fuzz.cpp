@@ -25,17 +25,6 @@ Settings Current() {
   return {g_bBrightAdjust, g_bVolumeAdjust, g_bDayNight, g_nBrightLevel, g_nBrightOffset, g_nVolume, g_nTimeSpeed};
 }
 
-// As a fresh program has them, so that a short file does not inherit the last input's values.
-void RestoreDefaults() {
-  g_bBrightAdjust = 1;
-  g_bVolumeAdjust = 1;
-  g_bDayNight = 0;
-  g_nBrightLevel = 5;
-  g_nBrightOffset = 0;
-  g_nVolume = 5;
-  g_nTimeSpeed = 1;
-}
-
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_settings: %s\n", what);
   std::abort();
@@ -58,14 +47,16 @@ Program& Running() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Program& program = Running();
-  RestoreDefaults();
+  // A short file must not inherit the last input's values.
+  RestoreDefaultSettings();
   WriteProgramFile(program.dir.File(L"Config.cfg"), data, size);
   Menu().ReadSettings();
   for (int i = 0; i < 3; ++i) platform::headless::Wait(kPlayTickMs);
   if (!SetOptionsFromGame()) Fail("the options do not open or close over the outing");
 
   const Settings written = Current();
-  RestoreDefaults();
+  // What OK wrote must read back on its own.
+  RestoreDefaultSettings();
   Menu().ReadSettings();
   if (!(Current() == written)) Fail("the settings written do not read back");
   return 0;

@@ -11,3 +11,6 @@ extern int16_t g_nBrightLevel;
 extern int16_t g_nBrightOffset;
 extern int16_t g_nVolume;
 extern int16_t g_nTimeSpeed;
+
+// Puts back the values a freshly started program has before it reads "Config.cfg".
+void RestoreDefaultSettings();

@@ -5,13 +5,35 @@
 #include "menu/menu_wnd.h"
 #include "platform/file.h"
 
-int32_t g_bBrightAdjust = 1;
-int32_t g_bVolumeAdjust = 1;
-int32_t g_bDayNight = 0;
-int16_t g_nBrightLevel = 5;
-int16_t g_nBrightOffset = 0;
-int16_t g_nVolume = 5;
-int16_t g_nTimeSpeed = 1;
+namespace {
+
+constexpr int32_t kDefaultBrightAdjust = 1;
+constexpr int32_t kDefaultVolumeAdjust = 1;
+constexpr int32_t kDefaultDayNight = 0;
+constexpr int16_t kDefaultBrightLevel = 5;
+constexpr int16_t kDefaultBrightOffset = 0;
+constexpr int16_t kDefaultVolume = 5;
+constexpr int16_t kDefaultTimeSpeed = 1;
+
+}  // namespace
+
+int32_t g_bBrightAdjust = kDefaultBrightAdjust;
+int32_t g_bVolumeAdjust = kDefaultVolumeAdjust;
+int32_t g_bDayNight = kDefaultDayNight;
+int16_t g_nBrightLevel = kDefaultBrightLevel;
+int16_t g_nBrightOffset = kDefaultBrightOffset;
+int16_t g_nVolume = kDefaultVolume;
+int16_t g_nTimeSpeed = kDefaultTimeSpeed;
+
+void RestoreDefaultSettings() {
+  g_bBrightAdjust = kDefaultBrightAdjust;
+  g_bVolumeAdjust = kDefaultVolumeAdjust;
+  g_bDayNight = kDefaultDayNight;
+  g_nBrightLevel = kDefaultBrightLevel;
+  g_nBrightOffset = kDefaultBrightOffset;
+  g_nVolume = kDefaultVolume;
+  g_nTimeSpeed = kDefaultTimeSpeed;
+}
 
 namespace {
 

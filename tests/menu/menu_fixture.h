@@ -22,13 +22,7 @@
 class FrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_bBrightAdjust = 1;
-    g_bVolumeAdjust = 1;
-    g_bDayNight = 0;
-    g_nBrightLevel = 5;
-    g_nBrightOffset = 0;
-    g_nVolume = 5;
-    g_nTimeSpeed = 1;
+    RestoreDefaultSettings();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps runs of the same test from different build trees apart.
     std::string name = "menu-test-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();

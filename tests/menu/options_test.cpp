@@ -69,12 +69,7 @@ TEST_F(OptionsTest, HitBoxesInTheirOrder) {
       {100, 232, "mncgenb.shw", 1, 0, 5, 0, 5, 1},
   };
   for (const TapCase& c : cases) {
-    g_bBrightAdjust = 1;
-    g_bDayNight = 0;
-    g_nBrightLevel = 5;
-    g_nBrightOffset = 0;
-    g_nVolume = 5;
-    g_nTimeSpeed = 1;
+    RestoreDefaultSettings();
     platform::headless::ClearTrace();
     TapPanel(c.px, c.py);
     const std::string at = std::to_string(c.px) + "," + std::to_string(c.py);
