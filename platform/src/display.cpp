@@ -6,9 +6,11 @@
 #include <array>
 #include <cstring>
 
+#include "backend.h"
+#include "display_state.h"
 #include "platform/headless.h"
+#include "platform/runtime.h"
 #include "platform/window.h"
-#include "runtime_state.h"
 #include "trace.h"
 
 namespace platform::display {
@@ -31,7 +33,7 @@ DisplayState& Display() {
   return state;
 }
 
-bool Rotated() { return detail::State().options.rotatedDisplay; }
+bool Rotated() { return Options().rotatedDisplay; }
 
 uint8_t* Base() {
   auto* memory = reinterpret_cast<uint8_t*>(Display().memory.data());
@@ -104,7 +106,7 @@ bool EndDraw() {
   char line[32];
   std::snprintf(line, sizeof line, "present %08x", headless::DisplayCrc());
   detail::Trace(line);
-  if (detail::State().options.backend == BackendKind::kDesktop) detail::DesktopPresent(d.shown.data());
+  detail::ActiveBackend().Present(d.shown.data());
   return true;
 }
 

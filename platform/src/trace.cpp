@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "backend.h"
 #include "platform/headless.h"
-#include "runtime_state.h"
 
 namespace platform::detail {
 namespace {
@@ -33,7 +33,7 @@ void TraceReset(const std::string& path, bool keepInMemory) {
 void Trace(const std::string& line) {
   TraceSink& sink = Sink();
   if (!sink.file && !sink.keepInMemory) return;
-  std::string entry = std::to_string(Now()) + " " + line;
+  std::string entry = std::to_string(ActiveBackend().Now()) + " " + line;
   if (sink.file) {
     std::fputs(entry.c_str(), sink.file);
     std::fputc('\n', sink.file);

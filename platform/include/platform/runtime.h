@@ -6,6 +6,7 @@
 
 namespace platform {
 
+// Chosen once, at Start. kDesktop is the build's interactive backend.
 enum class BackendKind { kDesktop, kHeadless };
 
 struct RuntimeOptions {
@@ -26,9 +27,9 @@ struct RuntimeOptions {
 bool Start(const RuntimeOptions& options);
 void Shutdown();
 const RuntimeOptions& Options();
-bool IsHeadless();
 
-// Desktop: runs until the window is closed or the program exits. Returns the exit status.
+// Interactive backends: runs until the window is closed or the program exits;
+// headless: returns at once, the script drives the program. Returns the exit status.
 int RunMessageLoop();
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "audio_output.h"
+#include "desktop_audio.h"
 
 #include <SDL.h>
 
