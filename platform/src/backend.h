@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime.h"
-#include "platform/sound.h"
+#include "platform/runtime_options.h"
+
+namespace platform::wave {
+struct Format;
+}
 
 namespace platform::detail {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "backend.h"
-#include "platform/runtime.h"
+#include "platform/runtime_options.h"
 
 namespace platform::detail {
 

@@ -8,8 +8,7 @@
 
 #include "backend.h"
 #include "display_state.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
+#include "platform/runtime_options.h"
 #include "platform/window.h"
 #include "trace.h"
 
@@ -104,7 +103,7 @@ bool EndDraw() {
   d.drawing = false;
   CopyShown();
   char line[32];
-  std::snprintf(line, sizeof line, "present %08x", headless::DisplayCrc());
+  std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
   detail::Trace(line);
   detail::ActiveBackend().Present(d.shown.data());
   return true;
@@ -132,16 +131,10 @@ void ResetDisplay() {
 
 const uint16_t* ShownPixels() { return display::Display().shown.data(); }
 
-}  // namespace detail
-
-namespace headless {
-
-const uint16_t* DisplayPixels() { return detail::ShownPixels(); }
-
-uint32_t DisplayCrc() {
+uint32_t ShownCrc() {
   // Little-endian bytes, whatever the host's order.
   std::array<uint8_t, display::kWidth * display::kHeight * 2> bytes;
-  const uint16_t* pixels = detail::ShownPixels();
+  const uint16_t* pixels = ShownPixels();
   for (size_t i = 0; i < display::kWidth * display::kHeight; ++i) {
     bytes[2 * i] = static_cast<uint8_t>(pixels[i]);
     bytes[2 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
@@ -149,5 +142,5 @@ uint32_t DisplayCrc() {
   return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
-}  // namespace headless
+}  // namespace detail
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "png_writer.h"
 #include "timers.h"
+#include "trace.h"
 #include "window_registry.h"
 
 namespace platform::headless {
@@ -31,6 +32,27 @@ void Tap(int x, int y) {
 void RefuseWindowsTitled(const std::wstring& title) { detail::RefuseTitle(title); }
 
 uint64_t TimerExpiries() { return detail::TimerExpiries(); }
+
+const uint16_t* DisplayPixels() { return detail::ShownPixels(); }
+
+uint32_t DisplayCrc() { return detail::ShownCrc(); }
+
+const std::vector<std::string>& TraceLines() { return detail::TraceLines(); }
+
+void ClearTrace() { detail::TraceLines().clear(); }
+
+std::vector<std::string> TraceEvents(std::string_view event) {
+  std::vector<std::string> found;
+  for (const std::string& line : detail::TraceLines()) {
+    const size_t first = line.find(' ');
+    if (first == std::string::npos) continue;
+    const size_t second = line.find(' ', first + 1);
+    const std::string_view name =
+        std::string_view(line).substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (name == event) found.push_back(line);
+  }
+  return found;
+}
 
 bool WriteScreenshot(const std::string& path) {
   return detail::WritePng565(path, detail::ShownPixels(), display::kWidth, display::kHeight);

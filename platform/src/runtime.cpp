@@ -1,5 +1,8 @@
 #include "platform/runtime.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "backend.h"
 #include "backend_registry.h"
 #include "display_state.h"
@@ -46,5 +49,15 @@ void Shutdown() {
 const RuntimeOptions& Options() { return g_options; }
 
 int RunMessageLoop() { return detail::ActiveBackend().RunMessageLoop(); }
+
+// Declared with the process services, as the program sees it; it is the runtime's orderly end.
+void ExitProgram(uint32_t code) {
+  char line[32];
+  std::snprintf(line, sizeof line, "exit 0x%08x", code);
+  detail::Trace(line);
+  detail::TraceFlush();
+  Shutdown();
+  std::exit(0);
+}
 
 }  // namespace platform

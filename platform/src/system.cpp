@@ -2,12 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "backend.h"
 #include "platform/file.h"
-#include "platform/runtime.h"
+#include "platform/runtime_options.h"
 #include "trace.h"
 
 namespace platform {
@@ -57,15 +54,6 @@ int Random() {
 void MessageBoxW(const std::wstring& text) {
   detail::Trace("msgbox " + ToUtf8(text));
   detail::ActiveBackend().ShowMessage(ToUtf8(text));
-}
-
-void ExitProgram(uint32_t code) {
-  char line[32];
-  std::snprintf(line, sizeof line, "exit 0x%08x", code);
-  detail::Trace(line);
-  detail::TraceFlush();
-  Shutdown();
-  std::exit(0);
 }
 
 }  // namespace platform
