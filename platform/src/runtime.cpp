@@ -50,7 +50,7 @@ const RuntimeOptions& Options() { return g_options; }
 
 int RunMessageLoop() { return detail::ActiveBackend().RunMessageLoop(); }
 
-// Declared with the process services, as the program sees it; it is the runtime's orderly end.
+// Declared among the process services, defined beside the Shutdown it ends in.
 void ExitProgram(uint32_t code) {
   char line[32];
   std::snprintf(line, sizeof line, "exit 0x%08x", code);
