@@ -2,9 +2,9 @@
 // and the two help pages.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
-#include "app/messages.h"
 #include "platform/system.h"
+#include "platform/window.h"
+#include "shell/messages.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void CMenuWnd::CreditsEndProgram() {
   if (HoldsPixels(m_optUnder)) CKQBitmapProc::ClearBitmap(&m_optUnder);
   ReleaseCredits();
   ShutDown();
-  if (CMainFrame* frame = GetMainFrame()) frame->SendMessageW(UM_EXIT_PROGRAM);
+  if (platform::Window* frame = platform::GetMainWnd()) frame->SendMessageW(UM_EXIT_PROGRAM);
 }
 
 void CMenuWnd::OnCreditsTap() {

@@ -2,8 +2,8 @@
 // the start button and the back button, over animated water.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
 #include "platform/system.h"
+#include "shell/frame_services.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ void CMenuWnd::StartButtonStep() {
 
   const int scene = SceneForSpot(m_spot);
   const int hour = 6 * m_timeSlot;
-  CMainFrame* frame = GetMainFrame();
+  FrameServices* frame = GetFrameServices();
   if (frame == nullptr) return;
   if (!resume) {
     frame->NewGame(scene, hour);

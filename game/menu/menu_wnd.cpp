@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "app/main_frame.h"
-#include "app/messages.h"
-#include "app/settings.h"
 #include "platform/file.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "settings/settings.h"
+#include "shell/frame_services.h"
+#include "shell/messages.h"
 
 namespace {
 
@@ -37,10 +37,11 @@ CMenuWnd::~CMenuWnd() {
 }
 
 int CMenuWnd::Init(uint8_t /*flag*/) {
-  CMainFrame* frame = GetMainFrame();
-  if (frame == nullptr) return 0;
-  if (!CreateChild(*frame, L"Zazi", frame->ClientRect(), kMenuChildId, true)) return 0;
-  m_pLib = frame->GetDisplay();
+  FrameServices* services = GetFrameServices();
+  if (services == nullptr) return 0;
+  platform::Window& frame = *platform::GetMainWnd();
+  if (!CreateChild(frame, L"Zazi", frame.ClientRect(), kMenuChildId, true)) return 0;
+  m_pLib = services->GetDisplay();
 
   m_pBack = new (std::nothrow) _KQBMP;
   if (m_pBack == nullptr) return 0;
@@ -118,7 +119,7 @@ void CMenuWnd::OnLButtonDown(uint32_t /*flags*/, platform::Point point) {
       // The top-left corner of the new-outing map quits the program.
       if (point.x >= 0 && point.x <= 30 && point.y >= 0 && point.y <= 30) {
         ShutDown();
-        if (CMainFrame* frame = GetMainFrame()) frame->SendMessageW(UM_EXIT_PROGRAM);
+        if (platform::Window* frame = platform::GetMainWnd()) frame->SendMessageW(UM_EXIT_PROGRAM);
         break;
       }
       OnMapTap(point.x, point.y);
@@ -144,6 +145,10 @@ void CMenuWnd::ShutDown() {
   delete m_pBmpProc;
   m_pBmpProc = nullptr;
 }
+
+void CMenuWnd::ReadSettings() { ReadSettingsFile(m_dir); }
+
+void CMenuWnd::WriteSettings() { WriteSettingsFile(m_dir); }
 
 void CMenuWnd::PlayEffect(const std::wstring& path) {
   platform::PlaySoundW(path.c_str(), platform::kSoundAsync);

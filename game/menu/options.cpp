@@ -2,9 +2,9 @@
 // paused outing; changes take effect at once and reach "Config.cfg" with OK.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
-#include "app/settings.h"
 #include "platform/system.h"
+#include "settings/settings.h"
+#include "shell/frame_services.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void CMenuWnd::OptionsTick() {
     m_optPhase = kOptionsClosed;
     if (m_optFrom != kOptionsFromMenu) {
       KillTimer(kMenuTimerId);
-      if (CMainFrame* frame = GetMainFrame()) frame->CloseOptions();
+      if (FrameServices* frame = GetFrameServices()) frame->CloseOptions();
     }
   }
   m_tick += 1;

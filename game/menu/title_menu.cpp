@@ -2,8 +2,8 @@
 // carried out by the second.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
 #include "platform/system.h"
+#include "shell/frame_services.h"
 
 platform::Rect g_menuRect[6] = {
     {142, 77, 236, 98},   // new outing
@@ -102,7 +102,7 @@ void CMenuWnd::OnMainMenuTap(int x, int y) {
       m_screen = SCREEN_MAP_NEW;
       break;
     case kEntryResume: {
-      CMainFrame* frame = GetMainFrame();
+      FrameServices* frame = GetFrameServices();
       if (frame == nullptr || frame->HasSaveFile() == 0) {
         // The entry stays lit, so the next tap on it tries again.
         PlayEffectFile(L"warn.shw");

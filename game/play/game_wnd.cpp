@@ -2,7 +2,6 @@
 // growth, and the small helpers every concern of the outing shares.
 #include "play/game_wnd.h"
 
-#include "app/main_frame.h"
 #include "platform/file.h"
 #include "platform/sound.h"
 #include "platform/system.h"

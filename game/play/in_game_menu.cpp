@@ -1,8 +1,8 @@
 // The in-game menu: the panel sliding in from the right, its bait and float
 // panels, the way to the options overlay and the way out of an outing.
-#include "app/messages.h"
+#include "shell/messages.h"
 #include "play/game_wnd.h"
-#include "play/menu_layout.h"
+#include "menu_layout.h"
 #include "platform/system.h"
 #include "platform/window.h"
 

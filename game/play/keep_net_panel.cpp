@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "play/game_wnd.h"
-#include "play/menu_layout.h"
+#include "menu_layout.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/settings.h"
 #include "play/game_wnd.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "play/game_wnd.h"

@@ -49,10 +49,6 @@ extern platform::Rect g_menuRect[6];
 
 enum class MapVariant { kNewOuting, kResume };
 
-// The device volume for a volume level, the same on both channels: level x 0.1 x
-// 65535 in single precision, truncated (level 5 gives 32767, 10 gives 65535).
-uint16_t VolumeForLevel(int16_t level);
-
 inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }
 
 class CMenuWnd : public platform::Window {
@@ -70,7 +66,7 @@ class CMenuWnd : public platform::Window {
   void PlayLoop(const wchar_t* path);
   const std::wstring& Directory() const { return m_dir; }
 
-  // ---- Settings (settings.cpp) ----
+  // ---- Settings, with "Config.cfg" beside the program (menu_wnd.cpp) ----
   void ReadSettings();
   void WriteSettings();
 
