@@ -2,51 +2,16 @@
 // the start button and the back button, over animated water.
 #include "menu/menu_wnd.h"
 
+#include "menu/map_layout.h"
 #include "platform/system.h"
 #include "shell/frame_services.h"
 
 namespace {
 
-// A hit box, both ends included.
-struct MapBox {
-  int left;
-  int right;
-  int top;
-  int bottom;
-  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+using namespace map_layout;
 
-struct FishingSpot {
-  platform::Point marker;
-  int scene;  // the outing's pictures for this spot
-  MapBox Box() const { return {marker.x, marker.x + 29, marker.y, marker.y + 27}; }
-};
-
-constexpr FishingSpot kSpots[4] = {
-    {{41, 85}, 0},
-    {{62, 128}, 3},
-    {{205, 189}, 2},
-    {{194, 108}, 1},
-};
-
-struct TimeSlot {
-  MapBox box;
-  platform::Rect pressedSource;  // the part of the pressed panel that shows this slot pressed
-  platform::Point pressedAt;
-};
-
-// Tested in this order; the first box wins where two touch.
-constexpr TimeSlot kSlots[4] = {
-    {{162, 198, 240, 278}, {29, 0, 29 + 36, 0 + 38}, {162, 240}},
-    {{162, 198, 279, 317}, {29, 38, 29 + 36, 38 + 39}, {162, 278}},
-    {{198, 238, 277, 316}, {65, 37, 65 + 40, 37 + 39}, {198, 277}},
-    {{198, 238, 240, 278}, {65, 0, 65 + 40, 0 + 38}, {198, 240}},
-};
-
-constexpr MapBox kStartButton{133, 162, 290, 317};
 constexpr platform::Rect kStartSource{0, 50, 29, 77};
 constexpr platform::Point kStartAt{133, 290};
-constexpr MapBox kBackButton{2, 44, 268, 281};
 
 constexpr int kUpperWater = 0;
 constexpr int kLowerWater = 1;
@@ -164,7 +129,7 @@ void CMenuWnd::DrawMapOverlay() {
 void CMenuWnd::OnMapTap(int x, int y) {
   int slotHit = 0;
   for (int slot = 1; slot <= 4; ++slot) {
-    if (kSlots[slot - 1].box.Contains(x, y)) {
+    if (kSlots[slot - 1].area.Contains(x, y)) {
       slotHit = slot;
       break;
     }
@@ -178,7 +143,7 @@ void CMenuWnd::OnMapTap(int x, int y) {
   }
 
   for (int spot = 1; spot <= 4; ++spot) {
-    if (kSpots[spot - 1].Box().Contains(x, y)) {
+    if (kSpots[spot - 1].Area().Contains(x, y)) {
       m_spot = static_cast<uint8_t>(spot);
       PlayEffectFile(L"ssel.shw");
       break;

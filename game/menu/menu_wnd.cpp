@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "menu/map_layout.h"
 #include "platform/file.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -117,7 +118,7 @@ void CMenuWnd::OnLButtonDown(uint32_t /*flags*/, platform::Point point) {
       break;
     case SCREEN_MAP_NEW:
       // The top-left corner of the new-outing map quits the program.
-      if (point.x >= 0 && point.x <= 30 && point.y >= 0 && point.y <= 30) {
+      if (map_layout::kQuitCorner.Contains(point.x, point.y)) {
         ShutDown();
         if (platform::Window* frame = platform::GetMainWnd()) frame->SendMessageW(UM_EXIT_PROGRAM);
         break;

@@ -2,32 +2,15 @@
 // paused outing; changes take effect at once and reach "Config.cfg" with OK.
 #include "menu/menu_wnd.h"
 
+#include "menu/options_layout.h"
 #include "platform/system.h"
 #include "settings/settings.h"
 #include "shell/frame_services.h"
 
 namespace {
 
-constexpr int kPanelX = 45;
-constexpr int kPanelY = 50;
+using namespace options_layout;
 
-// A hit box relative to the panel's top-left corner, both ends included.
-struct PanelBox {
-  int left;
-  int right;
-  int top;
-  int bottom;
-  bool Contains(int px, int py) const { return px >= left && px <= right && py >= top && py <= bottom; }
-};
-
-constexpr PanelBox kBrightnessCheck{22, 42, 34, 55};
-constexpr PanelBox kDayNightCheck{22, 42, 185, 206};
-constexpr PanelBox kBrightnessMinus{24, 42, 58, 77};
-constexpr PanelBox kBrightnessPlus{169, 187, 58, 77};
-constexpr PanelBox kVolumeMinus{24, 42, 104, 123};
-constexpr PanelBox kVolumePlus{169, 187, 104, 123};
-constexpr PanelBox kOkButton{80, 129, 207, 231};
-constexpr PanelBox kSpeedBoxes[4] = {{29, 55, 154, 178}, {70, 96, 154, 178}, {113, 139, 154, 178}, {155, 181, 154, 178}};
 constexpr int kSpeedLabelX[4] = {29, 70, 113, 155};
 
 constexpr int kBrightnessStep = 20;

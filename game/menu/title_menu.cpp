@@ -2,28 +2,9 @@
 // carried out by the second.
 #include "menu/menu_wnd.h"
 
+#include "menu/main_menu_layout.h"
 #include "platform/system.h"
 #include "shell/frame_services.h"
-
-platform::Rect g_menuRect[6] = {
-    {142, 77, 236, 98},   // new outing
-    {142, 102, 236, 123}, // resume the saved outing
-    {142, 128, 236, 149}, // options
-    {142, 153, 236, 174}, // credits
-    {142, 177, 236, 198}, // help
-    {142, 202, 236, 223}, // quit: the credits, then the end of the program
-};
-
-namespace {
-
-constexpr int kEntryNewOuting = 0;
-constexpr int kEntryResume = 1;
-constexpr int kEntryOptions = 2;
-constexpr int kEntryCredits = 3;
-constexpr int kEntryHelp = 4;
-constexpr int kEntryQuit = 5;
-
-}  // namespace
 
 int CMenuWnd::PlayIntro() {
   _KQBMP logo;

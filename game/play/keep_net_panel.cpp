@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "play/game_wnd.h"
 #include "menu_layout.h"
+#include "play/game_wnd.h"
+#include "play/in_game_menu_layout.h"
 
 namespace {
 
 using namespace menu_layout;
+using in_game_menu_layout::kKeepNetClose;
+using in_game_menu_layout::kKeepNetNext;
+using in_game_menu_layout::kKeepNetPrevious;
 
 constexpr int kStripHeight = 200;
 constexpr int kWindowWidth = 200;
@@ -77,9 +81,7 @@ void CGameWnd::ShowKeepNet() {
 }
 
 void CGameWnd::OnKeepNetTap(int x, int y) {
-  if (!Within(y, 284, 310)) return;
-
-  if (Within(x, 99, 133)) {
+  if (kKeepNetClose.Contains(x, y)) {
     for (int i = 0; i < kCloseFadeFrames; ++i) {
       m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
       Present(m_saved);
@@ -90,8 +92,8 @@ void CGameWnd::OnKeepNetTap(int x, int y) {
     return;
   }
 
-  const bool previous = Within(x, 46, 86);
-  const bool next = Within(x, 149, 188);
+  const bool previous = kKeepNetPrevious.Contains(x, y);
+  const bool next = kKeepNetNext.Contains(x, y);
   if (!previous && !next) return;
   const int64_t w = m_fishPic[0][0][0].dwWidth;
   const int64_t page = m_netPage;

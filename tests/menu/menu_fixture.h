@@ -14,6 +14,7 @@
 
 #include "app/game_app.h"
 #include "app/main_frame.h"
+#include "menu/main_menu_layout.h"
 #include "settings/settings.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"

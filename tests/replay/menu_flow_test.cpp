@@ -12,6 +12,7 @@
 
 #include "app/main_frame.h"
 #include "settings/settings.h"
+#include "menu/main_menu_layout.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "play/game_wnd.h"

@@ -44,9 +44,6 @@ constexpr int32_t kCreditsPage1 = 17;
 constexpr int32_t kCreditsPage2 = 19;
 constexpr int32_t kCreditsPage3 = 21;
 
-// The six main-menu entries' hit rectangles (right and bottom exclusive).
-extern platform::Rect g_menuRect[6];
-
 enum class MapVariant { kNewOuting, kResume };
 
 inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }

@@ -205,6 +205,12 @@ class CGameWnd : public platform::Window {
   void ReelSound(int direction);
   void TensionGauge();
   void BreakLandingAndReelTests(uint32_t lineLength);
+  // The in-game menu's taps, by what they hit (in_game_menu.cpp).
+  void CloseMenu();
+  void QuitOuting();
+  void OnMainPanelTap(int x, int y);
+  void OnBaitPanelTap(int x, int y);
+  void OnFloatPanelTap(int x, int y);
   // Raising or lowering the rod while the float waits (rod_and_line.cpp).
   void DrawRodRaising(const wchar_t* sound);
   // Loading helpers (loading.cpp).
