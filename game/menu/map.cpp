@@ -5,6 +5,7 @@
 #include "menu/map_layout.h"
 #include "platform/system.h"
 #include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ constexpr int kUpperWater = 0;
 constexpr int kLowerWater = 1;
 
 int SceneForSpot(int spot) { return spot >= 1 && spot <= 4 ? kSpots[spot - 1].scene : 0; }
-
-void DrawKeyed(_KQBMP* dst, int x, int y, _KQBMP* src) {
-  CKQBitmapProc::Blit(dst, x, y, src, 0, 0, 0, 0, 1, 0x001F);
-}
 
 }  // namespace
 
@@ -60,7 +57,7 @@ void CMenuWnd::MapTick() {
     return;
   }
 
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_mapBase, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, &m_mapBase);
   if (m_tick % 3 == 0) AdvanceWave(kUpperWater);
   if (m_tick % 10 == 0) AdvanceWave(kLowerWater);
   _KQBMP* const waterFrames[3] = {nullptr, &m_water2, &m_water3};
@@ -101,7 +98,7 @@ void CMenuWnd::AdvanceWave(int region) {
 
 void CMenuWnd::DrawMapOverlay() {
   for (int spot = 1; spot <= 4; ++spot) {
-    if (spot != m_spot) DrawKeyed(m_pBack, kSpots[spot - 1].marker.x, kSpots[spot - 1].marker.y, &m_mark);
+    if (spot != m_spot) DrawKeyedAt(m_pBack, kSpots[spot - 1].marker.x, kSpots[spot - 1].marker.y, &m_mark, 0x001F);
   }
 
   if (m_ambientGap == 0) m_ambientGap = static_cast<uint8_t>(71 + platform::Random() % 60);
@@ -113,17 +110,17 @@ void CMenuWnd::DrawMapOverlay() {
 
   if (m_tick % 5 == 0) m_markBlink = m_markBlink != 0 ? 0 : 1;
   if (m_markBlink != 0 && m_spot >= 1 && m_spot <= 4) {
-    DrawKeyed(m_pBack, kSpots[m_spot - 1].marker.x, kSpots[m_spot - 1].marker.y, &m_mark);
+    DrawKeyedAt(m_pBack, kSpots[m_spot - 1].marker.x, kSpots[m_spot - 1].marker.y, &m_mark, 0x001F);
   }
 
-  DrawKeyed(m_pBack, 133, 240, &m_panelUp);
+  DrawKeyedAt(m_pBack, 133, 240, &m_panelUp, 0x001F);
   if (m_timeSlot >= 1 && m_timeSlot <= 4) {
     const TimeSlot& slot = kSlots[m_timeSlot - 1];
     CKQBitmapProc::Blit(m_pBack, slot.pressedAt.x, slot.pressedAt.y, &m_panelDown, slot.pressedSource.left,
                         slot.pressedSource.top, slot.pressedSource.Width(), slot.pressedSource.Height(), 1, 0x001F);
   }
-  DrawKeyed(m_pBack, 2, 268, &m_backUp);
-  DrawKeyed(m_pBack, 5, 5, m_screen == SCREEN_MAP_NEW ? &m_mapHeadNew : &m_mapHeadLoad);
+  DrawKeyedAt(m_pBack, 2, 268, &m_backUp, 0x001F);
+  DrawKeyedAt(m_pBack, 5, 5, m_screen == SCREEN_MAP_NEW ? &m_mapHeadNew : &m_mapHeadLoad, 0x001F);
 }
 
 void CMenuWnd::OnMapTap(int x, int y) {
@@ -155,7 +152,7 @@ void CMenuWnd::OnMapTap(int x, int y) {
 
 void CMenuWnd::ReturnToMenuFromMap() {
   PlayEffectFile(L"mncmap.shw");
-  DrawKeyed(m_pBack, 2, 268, &m_backDown);
+  DrawKeyedAt(m_pBack, 2, 268, &m_backDown, 0x001F);
   Present();
   m_screen = SCREEN_BUSY;
   // A start pressed just before the back button must not start an outing on the next visit.
@@ -174,13 +171,13 @@ void CMenuWnd::ReturnToMenuFromMap() {
   CKQBitmapProc::CreateBlankBitmap(&breakUp, m_pBack->dwWidth, m_pBack->dwHeight, 16, 6);
   CKQBitmapProc::CreateBlankBitmap(&formUp, m_pBack->dwWidth, m_pBack->dwHeight, 16, 6);
   for (int level = 0; level <= 6; ++level) {
-    CKQBitmapProc::Blit(&breakUp, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&breakUp, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&breakUp, static_cast<uint8_t>(level));
     PresentBitmap(&breakUp);
   }
   DrawMainMenuFrame();
   for (int level = 6; level >= 0; --level) {
-    CKQBitmapProc::Blit(&formUp, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&formUp, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&formUp, static_cast<uint8_t>(level));
     PresentBitmap(&formUp);
   }

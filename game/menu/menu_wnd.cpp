@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "shell/frame_services.h"
 #include "shell/messages.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void CMenuWnd::LoadAs16BitCopy(_KQBMP* bmp, const wchar_t* name, int keyFlag, ui
   _KQBMP loaded;
   CKQBitmapProc::LoadBitmapW(FilePath(name).c_str(), &loaded, keyFlag, key);
   CKQBitmapProc::CreateBlankBitmap(bmp, loaded.dwWidth, loaded.dwHeight, 16, 6);
-  CKQBitmapProc::Blit(bmp, 0, 0, &loaded, 0, 0, 0, 0, 0, 0);
+  DrawAt(bmp, 0, 0, &loaded);
   CKQBitmapProc::ClearBitmap(&loaded);
 }
 
@@ -186,6 +187,6 @@ void CMenuWnd::PresentBitmap(_KQBMP* bmp) {
 }
 
 void CMenuWnd::DrawMainMenuFrame() {
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_menuBack, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(m_pBack, 14, 6, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+  DrawAt(m_pBack, 0, 0, &m_menuBack);
+  DrawKeyedAt(m_pBack, 14, 6, &m_title, 0xFFFF);
 }

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "settings/settings.h"
 #include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kBrightnessStep = 20;
 
 void CMenuWnd::OpenOptionsFromMenu() {
   if (!HoldsPixels(m_optUnder)) CKQBitmapProc::CreateBlankBitmap(&m_optUnder, 240, 320, 16, 6);
-  CKQBitmapProc::Blit(&m_optUnder, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_optUnder, 0, 0, m_pBack);
   // Loading a palette file does not release the palette it replaces, and from
   // the menu nobody else holds that one.
   _KQPALETTE* previous = m_pLib->GetCurPalette();
@@ -36,7 +37,7 @@ void CMenuWnd::OpenOptionsFromMenu() {
 
 void CMenuWnd::ShowOptionsOverlay(_KQBMP* gameScreen) {
   if (!HoldsPixels(m_optUnder)) CKQBitmapProc::CreateBlankBitmap(&m_optUnder, 240, 320, 16, 6);
-  CKQBitmapProc::Blit(&m_optUnder, 0, 0, gameScreen, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_optUnder, 0, 0, gameScreen);
   LoadAs16BitCopy(&m_optPanel, L"ob01.shk", 1, 0x001F);
   m_tick = 0;
   PlayEffectFile(L"mncopt.shw");
@@ -44,7 +45,7 @@ void CMenuWnd::ShowOptionsOverlay(_KQBMP* gameScreen) {
   m_optFrom = kOptionsFromGame;
   m_optPhase = kOptionsSlidingIn;
   m_menuSel = -1;
-  CKQBitmapProc::Blit(m_pBack, 0, 0, gameScreen, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, gameScreen);
   SetTimer(kMenuTimerId, kMenuTimerPeriodMs);
 }
 
@@ -58,7 +59,7 @@ void CMenuWnd::OptionsTick() {
   if (m_optPhase == kOptionsSlidingIn) {
     // The background is not restored: the panel moves over its own trail.
     const int x = (16 - m_tick) * 15;
-    CKQBitmapProc::Blit(m_pBack, x, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(m_pBack, x, kPanelY, &m_optPanel, 0x001F);
     DrawOptions(m_pBack, x, kPanelY);
     Present();
     if (m_tick == 13) {
@@ -69,9 +70,9 @@ void CMenuWnd::OptionsTick() {
     return;
   }
 
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_optUnder, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, &m_optUnder);
   const int x = (m_tick + 3) * 15;
-  CKQBitmapProc::Blit(m_pBack, x, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+  DrawKeyedAt(m_pBack, x, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, x, kPanelY);
   Present();
   if (m_tick == 13) {
@@ -98,7 +99,7 @@ int CMenuWnd::DrawOptions(_KQBMP* dst, int x, int y) {
   if (!HoldsPixels(m_optOkDown)) LoadAs16BitCopy(&m_optOkDown, L"obtno.shk", 0, 0);
 
   auto drawPart = [&](_KQBMP* part, int px, int py) {
-    CKQBitmapProc::Blit(dst, x + px, y + py, part, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(dst, x + px, y + py, part, 0x001F);
   };
   if (g_bBrightAdjust != 0) {
     drawPart(&m_optCheck, 22, 34);
@@ -111,7 +112,7 @@ int CMenuWnd::DrawOptions(_KQBMP* dst, int x, int y) {
 }
 
 void CMenuWnd::PressOptionsButton(_KQBMP* look, int x, int y) {
-  CKQBitmapProc::Blit(m_pBack, x, y, look, 0, 0, 0, 0, 1, 0x001F);
+  DrawKeyedAt(m_pBack, x, y, look, 0x001F);
   Present();
   platform::Sleep(100);
 }
@@ -176,7 +177,7 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   }
   if (kOkButton.Contains(px, py)) {
     PlayEffectFile(L"ocok.shw");
-    CKQBitmapProc::Blit(m_pBack, 125, 257, &m_optOkDown, 0, 0, 0, 0, 0, 0);
+    DrawAt(m_pBack, 125, 257, &m_optOkDown);
     Present();
     platform::Sleep(100);
     CKQBitmapProc::ClearBitmap(&m_menuBack);
@@ -217,10 +218,10 @@ void CMenuWnd::RedrawOptions() {
       Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
       Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
     }
-    CKQBitmapProc::Blit(&m_optUnder, 14, 6, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+    DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
   }
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_optUnder, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(m_pBack, kPanelX, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+  DrawAt(m_pBack, 0, 0, &m_optUnder);
+  DrawKeyedAt(m_pBack, kPanelX, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, kPanelX, kPanelY);
   Present();
 }

@@ -5,6 +5,7 @@
 #include "menu/main_menu_layout.h"
 #include "platform/system.h"
 #include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 int CMenuWnd::PlayIntro() {
   _KQBMP logo;
@@ -19,8 +20,8 @@ int CMenuWnd::PlayIntro() {
 
   auto drawLogos = [&] {
     CKQBitmapProc::FillBitmap(m_pBack, 0, 0, 240, 320, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 14, 120, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(m_pBack, 14, 120, &m_title, 0xFFFF);
+    DrawKeyedAt(m_pBack, 108, 225, &logo, 0x001F);
   };
   for (int level = 6; level >= 0; --level) {
     drawLogos();
@@ -35,12 +36,12 @@ int CMenuWnd::PlayIntro() {
   // small logo brightens away.
   for (int y = 120; y >= 10; y -= 5) {
     CKQBitmapProc::FillBitmap(m_pBack, 0, 0, 240, 320, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 0, 0, &m_menuBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(m_pBack, 0, 0, &m_menuBack);
     Fade(m_pBack, (y - 10) * 3, 0, 0);
-    CKQBitmapProc::Blit(m_pBack, 14, y, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+    DrawKeyedAt(m_pBack, 14, y, &m_title, 0xFFFF);
     if (y > 60) {
       Fade(&logo, 20, 1, 0x001F);
-      CKQBitmapProc::Blit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 1, 0x001F);
+      DrawKeyedAt(m_pBack, 108, 225, &logo, 0x001F);
       if (m_pBmpProc != nullptr) m_pBmpProc->SemiBlit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 0x632C, 1, 0x001F);
     }
     Present();
@@ -129,12 +130,12 @@ void CMenuWnd::MapTransition(MapVariant variant) {
   LoadMapImages(variant);
   // The menu breaks up into ever larger cells, and the map forms out of them.
   for (int level = 0; level <= 6; ++level) {
-    CKQBitmapProc::Blit(&frame, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&frame, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&frame, static_cast<uint8_t>(level));
     PresentBitmap(&frame);
   }
   for (int level = 6; level >= 0; --level) {
-    CKQBitmapProc::Blit(&frame, 0, 0, &m_mapBase, 0, 0, 0, 0, 0, 0);
+    DrawAt(&frame, 0, 0, &m_mapBase);
     CKQBitmapProc::MakeMosaic(&frame, static_cast<uint8_t>(level));
     PresentBitmap(&frame);
   }

@@ -6,6 +6,7 @@
 #include "play/game_wnd.h"
 #include "play/in_game_menu_layout.h"
 #include "shell/messages.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ void SendToFrame(uint32_t message) {
 
 // The panel and its two small icons with the panel's left edge at column `left`.
 void DrawPanelAt(CGameWnd& game, int left) {
-  CKQBitmapProc::Blit(&game.m_saved, left, 0, &game.m_choice, 0, 0, 0, 0, 1, kKeyPanel);
-  CKQBitmapProc::Blit(&game.m_saved, left + 24, 33, &game.m_baitIcon[game.m_bait][1], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&game.m_saved, left + 29, 75, &game.m_floatIcon[game.m_float][1], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawKeyedAt(&game.m_saved, left, 0, &game.m_choice, kKeyPanel);
+  DrawKeyedAt(&game.m_saved, left + 24, 33, &game.m_baitIcon[game.m_bait][1], kKeyBlue);
+  DrawKeyedAt(&game.m_saved, left + 29, 75, &game.m_floatIcon[game.m_float][1], kKeyBlue);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void CGameWnd::DrawMenu() {
 
 void CGameWnd::OpenMenu() {
   const int width = static_cast<int>(m_choice.dwWidth);
-  CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_saved, 0, 0, &m_back);
   // The picture under the panel is not restored between frames: the panel covers its own trail.
   for (int k = 0; k < width; k += kSlideStep) {
     DrawPanelAt(*this, 240 - k);
@@ -73,7 +74,7 @@ void CGameWnd::OnMenuTap(int x, int y) {
 void CGameWnd::CloseMenu() {
   const int width = static_cast<int>(m_choice.dwWidth);
   for (int k = 0; k < width; k += kSlideStep) {
-    CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
+    DrawAt(&m_saved, 0, 0, &m_back);
     DrawPanelAt(*this, 240 - width + k);
     Present(m_saved);
   }
@@ -101,7 +102,7 @@ void CGameWnd::OnMainPanelTap(int x, int y) {
   } else if (kOptions.Contains(x, y)) {
     SendToFrame(UM_SHOW_OPTIONS);
   } else if (kSave.Contains(x, y)) {
-    CKQBitmapProc::Blit(&m_saved, 163, 218, &m_titleSave, 0, 0, 0, 0, 0, 0);
+    DrawAt(&m_saved, 163, 218, &m_titleSave);
     Present(m_saved);
     // The player is told nothing either way; a failed save leaves the last one intact.
     SaveGame();
@@ -143,11 +144,11 @@ void CGameWnd::OnFloatPanelTap(int x, int y) {
 }
 
 void CGameWnd::DrawBaitPanel() {
-  CKQBitmapProc::Blit(&m_saved, 163, 37, &m_titleBait, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 165, 59, &m_bgBait, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 164, 33, &m_baitIcon[m_bait][1], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawAt(&m_saved, 163, 37, &m_titleBait);
+  DrawAt(&m_saved, 165, 59, &m_bgBait);
+  DrawKeyedAt(&m_saved, 164, 33, &m_baitIcon[m_bait][1], kKeyBlue);
   for (int bait = 0; bait < 4; ++bait) {
-    CKQBitmapProc::Blit(&m_saved, 175, kBaitIconY[bait], &m_baitIcon[bait][0], 0, 0, 0, 0, 1, kKeyBlue);
+    DrawKeyedAt(&m_saved, 175, kBaitIconY[bait], &m_baitIcon[bait][0], kKeyBlue);
   }
   for (int bait = 1; bait < 4; ++bait) {
     DrawNumber(m_points / kBaitCost[bait], m_saved, 210, kBaitCastsY[bait], 0);
@@ -156,11 +157,11 @@ void CGameWnd::DrawBaitPanel() {
 }
 
 void CGameWnd::DrawFloatPanel() {
-  CKQBitmapProc::Blit(&m_saved, 163, 82, &m_titleFloat, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 165, 104, &m_bgFloat, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 169, 75, &m_floatIcon[m_float][1], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&m_saved, 185, 117, &m_floatIcon[0][0], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&m_saved, 205, 117, &m_floatIcon[1][0], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawAt(&m_saved, 163, 82, &m_titleFloat);
+  DrawAt(&m_saved, 165, 104, &m_bgFloat);
+  DrawKeyedAt(&m_saved, 169, 75, &m_floatIcon[m_float][1], kKeyBlue);
+  DrawKeyedAt(&m_saved, 185, 117, &m_floatIcon[0][0], kKeyBlue);
+  DrawKeyedAt(&m_saved, 205, 117, &m_floatIcon[1][0], kKeyBlue);
   Present(m_saved);
 }
 
