@@ -159,12 +159,7 @@ void CMenuWnd::ReturnToMenuFromMap() {
   m_goStep = 0;
   ReleaseMapImages();
 
-  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-  AdjustBrightness(&m_title, 1, 0xFFFF);
-  AdjustBrightness(&m_menuBack, 0, 0);
-  AdjustBrightness(&m_menuLit, 0, 0);
+  LoadTitleAndMenuImages();
 
   _KQBMP breakUp;
   _KQBMP formUp;

@@ -137,62 +137,19 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   if (kBrightnessMinus.Contains(px, py) || kBrightnessPlus.Contains(px, py)) {
     // The brightness slider is dead while correction is off: no sound, no redraw.
     if (g_bBrightAdjust == 0) return;
-    if (kBrightnessMinus.Contains(px, py)) {
-      PressOptionsButton(&m_optMinus, 69, 108);
-      g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
-      g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
-      if (g_nBrightLevel < 0) {
-        g_nBrightLevel = 0;
-        g_nBrightOffset = -100;
-      }
-    } else {
-      PressOptionsButton(&m_optPlus, 214, 108);
-      g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel + 1);
-      g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset + kBrightnessStep);
-      if (g_nBrightLevel > 10) {
-        g_nBrightLevel = 10;
-        g_nBrightOffset = 100;
-      }
-    }
+    StepBrightness(kBrightnessPlus.Contains(px, py));
     PlayEffectFile(L"ocsld.shw");
     RedrawOptions();
     return;
   }
   if (kVolumeMinus.Contains(px, py) || kVolumePlus.Contains(px, py)) {
-    // The button looks pressed even when the volume switch is off.
-    if (kVolumeMinus.Contains(px, py)) {
-      PressOptionsButton(&m_optMinus, 69, 154);
-      if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume - 1);
-      if (g_nVolume < 0) g_nVolume = 0;
-    } else {
-      PressOptionsButton(&m_optPlus, 214, 154);
-      if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume + 1);
-      if (g_nVolume > 10) g_nVolume = 10;
-    }
-    const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
-    m_sound.SetVolume(volume, volume);
+    StepVolume(kVolumePlus.Contains(px, py));
     PlayEffectFile(L"ocsld.shw");
     RedrawOptions();
     return;
   }
   if (kOkButton.Contains(px, py)) {
-    PlayEffectFile(L"ocok.shw");
-    DrawAt(m_pBack, 125, 257, &m_optOkDown);
-    Present();
-    platform::Sleep(100);
-    CKQBitmapProc::ClearBitmap(&m_menuBack);
-    CKQBitmapProc::ClearBitmap(&m_menuLit);
-    CKQBitmapProc::ClearBitmap(&m_title);
-    WriteSettings();
-    // Reloaded so that the menu shows the brightness just chosen.
-    LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-    LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-    LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-    AdjustBrightness(&m_menuBack, 0, 0);
-    AdjustBrightness(&m_menuLit, 0, 0);
-    AdjustBrightness(&m_title, 1, 0xFFFF);
-    m_menuSel = -1;
-    m_optPhase = kOptionsSlidingOut;
+    ConfirmOptions();
     return;
   }
   for (int speed = 0; speed < 4; ++speed) {
@@ -205,6 +162,56 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   }
   PlayEffectFile(L"mncgenb.shw");
   RedrawOptions();
+}
+
+void CMenuWnd::StepBrightness(bool up) {
+  if (!up) {
+    PressOptionsButton(&m_optMinus, 69, 108);
+    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
+    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
+    if (g_nBrightLevel < 0) {
+      g_nBrightLevel = 0;
+      g_nBrightOffset = -100;
+    }
+  } else {
+    PressOptionsButton(&m_optPlus, 214, 108);
+    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel + 1);
+    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset + kBrightnessStep);
+    if (g_nBrightLevel > 10) {
+      g_nBrightLevel = 10;
+      g_nBrightOffset = 100;
+    }
+  }
+}
+
+void CMenuWnd::StepVolume(bool up) {
+  // The button looks pressed even when the volume switch is off.
+  if (!up) {
+    PressOptionsButton(&m_optMinus, 69, 154);
+    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume - 1);
+    if (g_nVolume < 0) g_nVolume = 0;
+  } else {
+    PressOptionsButton(&m_optPlus, 214, 154);
+    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume + 1);
+    if (g_nVolume > 10) g_nVolume = 10;
+  }
+  const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
+  m_sound.SetVolume(volume, volume);
+}
+
+void CMenuWnd::ConfirmOptions() {
+  PlayEffectFile(L"ocok.shw");
+  DrawAt(m_pBack, 125, 257, &m_optOkDown);
+  Present();
+  platform::Sleep(100);
+  CKQBitmapProc::ClearBitmap(&m_menuBack);
+  CKQBitmapProc::ClearBitmap(&m_menuLit);
+  CKQBitmapProc::ClearBitmap(&m_title);
+  WriteSettings();
+  // Read afresh so that the menu shows the brightness just chosen.
+  LoadMenuImages();
+  m_menuSel = -1;
+  m_optPhase = kOptionsSlidingOut;
 }
 
 void CMenuWnd::RedrawOptions() {

@@ -10,12 +10,7 @@
 int CMenuWnd::PlayIntro() {
   _KQBMP logo;
   LoadPlain(&logo, L"adl01s.shk", 1, 0x001F);
-  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-  AdjustBrightness(&m_title, 1, 0xFFFF);
-  AdjustBrightness(&m_menuBack, 0, 0);
-  AdjustBrightness(&m_menuLit, 0, 0);
+  LoadTitleAndMenuImages();
   PlayEffectFile(L"itrbk.shw");
 
   auto drawLogos = [&] {
@@ -147,10 +142,21 @@ int CMenuWnd::LoadMenuImages() {
   if (!HoldsPixels(m_menuBack)) LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
   if (!HoldsPixels(m_menuLit)) LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
   if (!HoldsPixels(m_title)) LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  BrightenMenuImages();
+  return 1;
+}
+
+void CMenuWnd::LoadTitleAndMenuImages() {
+  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
+  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
+  BrightenMenuImages();
+}
+
+void CMenuWnd::BrightenMenuImages() {
   AdjustBrightness(&m_menuBack, 0, 0);
   AdjustBrightness(&m_menuLit, 0, 0);
   AdjustBrightness(&m_title, 1, 0xFFFF);
-  return 1;
 }
 
 int CMenuWnd::ReleaseFrontImages() {

@@ -168,9 +168,18 @@ class CMenuWnd : public platform::Window {
  private:
   // Main-menu entries 0 and 1: mosaic from the menu into the map.
   void MapTransition(MapVariant variant);
+  // The title and menu pictures read whole, the title first, as the title
+  // sequence and the way back from the map need them.
+  void LoadTitleAndMenuImages();
+  // Applies the brightness setting to the title and menu pictures.
+  void BrightenMenuImages();
   void AdvanceWave(int region);
   void StartButtonStep();
   void ReturnToMenuFromMap();
+  void StepBrightness(bool up);
+  void StepVolume(bool up);
+  // OK: the settings written, the menu's pictures read afresh, the panel sliding out.
+  void ConfirmOptions();
   void RedrawOptions();
   void PressOptionsButton(_KQBMP* look, int x, int y);
   void CreditsPage(_KQBMP* background, int nextPhase);
