@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/headless.h"
 #include "program_driver.h"
 #include "program_fixture.h"

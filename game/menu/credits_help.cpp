@@ -2,9 +2,10 @@
 // and the two help pages.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
-#include "app/messages.h"
 #include "platform/system.h"
+#include "platform/window.h"
+#include "shell/messages.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void CMenuWnd::CreditsPage(_KQBMP* background, int nextPhase) {
     return;
   }
   const int d = t - m_creditsBase;
-  CKQBitmapProc::Blit(m_pBack, 0, 0, background, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, background);
   if (d <= kFadeInTicks) {
     Fade(m_pBack, (d - kFadeInTicks) * 10, 0, 0);
   } else if (d <= kFadeOutFrom) {
@@ -91,7 +92,7 @@ void CMenuWnd::CreditsPage(_KQBMP* background, int nextPhase) {
     Fade(m_pBack, (kFadeOutFrom - d) * 15, 0, 0);
   }
   // Drawn after the fade, so the text keeps its full brightness.
-  CKQBitmapProc::Blit(m_pBack, 120, (120 - t) * 2, &m_creditsScroll, 0, 0, 0, 0, 1, 0x001F);
+  DrawKeyedAt(m_pBack, 120, (120 - t) * 2, &m_creditsScroll, 0x001F);
   Present();
   t += 1;
 }
@@ -128,7 +129,7 @@ void CMenuWnd::CreditsEndProgram() {
   if (HoldsPixels(m_optUnder)) CKQBitmapProc::ClearBitmap(&m_optUnder);
   ReleaseCredits();
   ShutDown();
-  if (CMainFrame* frame = GetMainFrame()) frame->SendMessageW(UM_EXIT_PROGRAM);
+  if (platform::Window* frame = platform::GetMainWnd()) frame->SendMessageW(UM_EXIT_PROGRAM);
 }
 
 void CMenuWnd::OnCreditsTap() {

@@ -2,60 +2,22 @@
 // the start button and the back button, over animated water.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
+#include "menu/map_layout.h"
 #include "platform/system.h"
+#include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
-// A hit box, both ends included.
-struct MapBox {
-  int left;
-  int right;
-  int top;
-  int bottom;
-  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+using namespace map_layout;
 
-struct FishingSpot {
-  platform::Point marker;
-  int scene;  // the outing's pictures for this spot
-  MapBox Box() const { return {marker.x, marker.x + 29, marker.y, marker.y + 27}; }
-};
-
-constexpr FishingSpot kSpots[4] = {
-    {{41, 85}, 0},
-    {{62, 128}, 3},
-    {{205, 189}, 2},
-    {{194, 108}, 1},
-};
-
-struct TimeSlot {
-  MapBox box;
-  platform::Rect pressedSource;  // the part of the pressed panel that shows this slot pressed
-  platform::Point pressedAt;
-};
-
-// Tested in this order; the first box wins where two touch.
-constexpr TimeSlot kSlots[4] = {
-    {{162, 198, 240, 278}, {29, 0, 29 + 36, 0 + 38}, {162, 240}},
-    {{162, 198, 279, 317}, {29, 38, 29 + 36, 38 + 39}, {162, 278}},
-    {{198, 238, 277, 316}, {65, 37, 65 + 40, 37 + 39}, {198, 277}},
-    {{198, 238, 240, 278}, {65, 0, 65 + 40, 0 + 38}, {198, 240}},
-};
-
-constexpr MapBox kStartButton{133, 162, 290, 317};
 constexpr platform::Rect kStartSource{0, 50, 29, 77};
 constexpr platform::Point kStartAt{133, 290};
-constexpr MapBox kBackButton{2, 44, 268, 281};
 
 constexpr int kUpperWater = 0;
 constexpr int kLowerWater = 1;
 
 int SceneForSpot(int spot) { return spot >= 1 && spot <= 4 ? kSpots[spot - 1].scene : 0; }
-
-void DrawKeyed(_KQBMP* dst, int x, int y, _KQBMP* src) {
-  CKQBitmapProc::Blit(dst, x, y, src, 0, 0, 0, 0, 1, 0x001F);
-}
 
 }  // namespace
 
@@ -95,7 +57,7 @@ void CMenuWnd::MapTick() {
     return;
   }
 
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_mapBase, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, &m_mapBase);
   if (m_tick % 3 == 0) AdvanceWave(kUpperWater);
   if (m_tick % 10 == 0) AdvanceWave(kLowerWater);
   _KQBMP* const waterFrames[3] = {nullptr, &m_water2, &m_water3};
@@ -136,7 +98,7 @@ void CMenuWnd::AdvanceWave(int region) {
 
 void CMenuWnd::DrawMapOverlay() {
   for (int spot = 1; spot <= 4; ++spot) {
-    if (spot != m_spot) DrawKeyed(m_pBack, kSpots[spot - 1].marker.x, kSpots[spot - 1].marker.y, &m_mark);
+    if (spot != m_spot) DrawKeyedAt(m_pBack, kSpots[spot - 1].marker.x, kSpots[spot - 1].marker.y, &m_mark, 0x001F);
   }
 
   if (m_ambientGap == 0) m_ambientGap = static_cast<uint8_t>(71 + platform::Random() % 60);
@@ -148,23 +110,23 @@ void CMenuWnd::DrawMapOverlay() {
 
   if (m_tick % 5 == 0) m_markBlink = m_markBlink != 0 ? 0 : 1;
   if (m_markBlink != 0 && m_spot >= 1 && m_spot <= 4) {
-    DrawKeyed(m_pBack, kSpots[m_spot - 1].marker.x, kSpots[m_spot - 1].marker.y, &m_mark);
+    DrawKeyedAt(m_pBack, kSpots[m_spot - 1].marker.x, kSpots[m_spot - 1].marker.y, &m_mark, 0x001F);
   }
 
-  DrawKeyed(m_pBack, 133, 240, &m_panelUp);
+  DrawKeyedAt(m_pBack, 133, 240, &m_panelUp, 0x001F);
   if (m_timeSlot >= 1 && m_timeSlot <= 4) {
     const TimeSlot& slot = kSlots[m_timeSlot - 1];
     CKQBitmapProc::Blit(m_pBack, slot.pressedAt.x, slot.pressedAt.y, &m_panelDown, slot.pressedSource.left,
                         slot.pressedSource.top, slot.pressedSource.Width(), slot.pressedSource.Height(), 1, 0x001F);
   }
-  DrawKeyed(m_pBack, 2, 268, &m_backUp);
-  DrawKeyed(m_pBack, 5, 5, m_screen == SCREEN_MAP_NEW ? &m_mapHeadNew : &m_mapHeadLoad);
+  DrawKeyedAt(m_pBack, 2, 268, &m_backUp, 0x001F);
+  DrawKeyedAt(m_pBack, 5, 5, m_screen == SCREEN_MAP_NEW ? &m_mapHeadNew : &m_mapHeadLoad, 0x001F);
 }
 
 void CMenuWnd::OnMapTap(int x, int y) {
   int slotHit = 0;
   for (int slot = 1; slot <= 4; ++slot) {
-    if (kSlots[slot - 1].box.Contains(x, y)) {
+    if (kSlots[slot - 1].area.Contains(x, y)) {
       slotHit = slot;
       break;
     }
@@ -178,7 +140,7 @@ void CMenuWnd::OnMapTap(int x, int y) {
   }
 
   for (int spot = 1; spot <= 4; ++spot) {
-    if (kSpots[spot - 1].Box().Contains(x, y)) {
+    if (kSpots[spot - 1].Area().Contains(x, y)) {
       m_spot = static_cast<uint8_t>(spot);
       PlayEffectFile(L"ssel.shw");
       break;
@@ -190,32 +152,27 @@ void CMenuWnd::OnMapTap(int x, int y) {
 
 void CMenuWnd::ReturnToMenuFromMap() {
   PlayEffectFile(L"mncmap.shw");
-  DrawKeyed(m_pBack, 2, 268, &m_backDown);
+  DrawKeyedAt(m_pBack, 2, 268, &m_backDown, 0x001F);
   Present();
   m_screen = SCREEN_BUSY;
   // A start pressed just before the back button must not start an outing on the next visit.
   m_goStep = 0;
   ReleaseMapImages();
 
-  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-  AdjustBrightness(&m_title, 1, 0xFFFF);
-  AdjustBrightness(&m_menuBack, 0, 0);
-  AdjustBrightness(&m_menuLit, 0, 0);
+  LoadTitleAndMenuImages();
 
   _KQBMP breakUp;
   _KQBMP formUp;
   CKQBitmapProc::CreateBlankBitmap(&breakUp, m_pBack->dwWidth, m_pBack->dwHeight, 16, 6);
   CKQBitmapProc::CreateBlankBitmap(&formUp, m_pBack->dwWidth, m_pBack->dwHeight, 16, 6);
   for (int level = 0; level <= 6; ++level) {
-    CKQBitmapProc::Blit(&breakUp, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&breakUp, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&breakUp, static_cast<uint8_t>(level));
     PresentBitmap(&breakUp);
   }
   DrawMainMenuFrame();
   for (int level = 6; level >= 0; --level) {
-    CKQBitmapProc::Blit(&formUp, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&formUp, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&formUp, static_cast<uint8_t>(level));
     PresentBitmap(&formUp);
   }
@@ -252,7 +209,7 @@ void CMenuWnd::StartButtonStep() {
 
   const int scene = SceneForSpot(m_spot);
   const int hour = 6 * m_timeSlot;
-  CMainFrame* frame = GetMainFrame();
+  FrameServices* frame = GetFrameServices();
   if (frame == nullptr) return;
   if (!resume) {
     frame->NewGame(scene, hour);

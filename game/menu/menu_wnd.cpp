@@ -2,12 +2,14 @@
 
 #include <new>
 
-#include "app/main_frame.h"
-#include "app/messages.h"
-#include "app/settings.h"
+#include "menu/map_layout.h"
 #include "platform/file.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "settings/settings.h"
+#include "shell/frame_services.h"
+#include "shell/messages.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -37,10 +39,11 @@ CMenuWnd::~CMenuWnd() {
 }
 
 int CMenuWnd::Init(uint8_t /*flag*/) {
-  CMainFrame* frame = GetMainFrame();
-  if (frame == nullptr) return 0;
-  if (!CreateChild(*frame, L"Zazi", frame->ClientRect(), kMenuChildId, true)) return 0;
-  m_pLib = frame->GetDisplay();
+  FrameServices* services = GetFrameServices();
+  if (services == nullptr) return 0;
+  platform::Window& frame = *platform::GetMainWnd();
+  if (!CreateChild(frame, L"Zazi", frame.ClientRect(), kMenuChildId, true)) return 0;
+  m_pLib = services->GetDisplay();
 
   m_pBack = new (std::nothrow) _KQBMP;
   if (m_pBack == nullptr) return 0;
@@ -116,9 +119,9 @@ void CMenuWnd::OnLButtonDown(uint32_t /*flags*/, platform::Point point) {
       break;
     case SCREEN_MAP_NEW:
       // The top-left corner of the new-outing map quits the program.
-      if (point.x >= 0 && point.x <= 30 && point.y >= 0 && point.y <= 30) {
+      if (map_layout::kQuitCorner.Contains(point.x, point.y)) {
         ShutDown();
-        if (CMainFrame* frame = GetMainFrame()) frame->SendMessageW(UM_EXIT_PROGRAM);
+        if (platform::Window* frame = platform::GetMainWnd()) frame->SendMessageW(UM_EXIT_PROGRAM);
         break;
       }
       OnMapTap(point.x, point.y);
@@ -145,6 +148,10 @@ void CMenuWnd::ShutDown() {
   m_pBmpProc = nullptr;
 }
 
+void CMenuWnd::ReadSettings() { ReadSettingsFile(m_dir); }
+
+void CMenuWnd::WriteSettings() { WriteSettingsFile(m_dir); }
+
 void CMenuWnd::PlayEffect(const std::wstring& path) {
   platform::PlaySoundW(path.c_str(), platform::kSoundAsync);
 }
@@ -161,7 +168,7 @@ void CMenuWnd::LoadAs16BitCopy(_KQBMP* bmp, const wchar_t* name, int keyFlag, ui
   _KQBMP loaded;
   CKQBitmapProc::LoadBitmapW(FilePath(name).c_str(), &loaded, keyFlag, key);
   CKQBitmapProc::CreateBlankBitmap(bmp, loaded.dwWidth, loaded.dwHeight, 16, 6);
-  CKQBitmapProc::Blit(bmp, 0, 0, &loaded, 0, 0, 0, 0, 0, 0);
+  DrawAt(bmp, 0, 0, &loaded);
   CKQBitmapProc::ClearBitmap(&loaded);
 }
 
@@ -180,6 +187,6 @@ void CMenuWnd::PresentBitmap(_KQBMP* bmp) {
 }
 
 void CMenuWnd::DrawMainMenuFrame() {
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_menuBack, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(m_pBack, 14, 6, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+  DrawAt(m_pBack, 0, 0, &m_menuBack);
+  DrawKeyedAt(m_pBack, 14, 6, &m_title, 0xFFFF);
 }

@@ -2,32 +2,16 @@
 // paused outing; changes take effect at once and reach "Config.cfg" with OK.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
-#include "app/settings.h"
+#include "menu/options_layout.h"
 #include "platform/system.h"
+#include "settings/settings.h"
+#include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
-constexpr int kPanelX = 45;
-constexpr int kPanelY = 50;
+using namespace options_layout;
 
-// A hit box relative to the panel's top-left corner, both ends included.
-struct PanelBox {
-  int left;
-  int right;
-  int top;
-  int bottom;
-  bool Contains(int px, int py) const { return px >= left && px <= right && py >= top && py <= bottom; }
-};
-
-constexpr PanelBox kBrightnessCheck{22, 42, 34, 55};
-constexpr PanelBox kDayNightCheck{22, 42, 185, 206};
-constexpr PanelBox kBrightnessMinus{24, 42, 58, 77};
-constexpr PanelBox kBrightnessPlus{169, 187, 58, 77};
-constexpr PanelBox kVolumeMinus{24, 42, 104, 123};
-constexpr PanelBox kVolumePlus{169, 187, 104, 123};
-constexpr PanelBox kOkButton{80, 129, 207, 231};
-constexpr PanelBox kSpeedBoxes[4] = {{29, 55, 154, 178}, {70, 96, 154, 178}, {113, 139, 154, 178}, {155, 181, 154, 178}};
 constexpr int kSpeedLabelX[4] = {29, 70, 113, 155};
 
 constexpr int kBrightnessStep = 20;
@@ -36,7 +20,7 @@ constexpr int kBrightnessStep = 20;
 
 void CMenuWnd::OpenOptionsFromMenu() {
   if (!HoldsPixels(m_optUnder)) CKQBitmapProc::CreateBlankBitmap(&m_optUnder, 240, 320, 16, 6);
-  CKQBitmapProc::Blit(&m_optUnder, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_optUnder, 0, 0, m_pBack);
   // Loading a palette file does not release the palette it replaces, and from
   // the menu nobody else holds that one.
   _KQPALETTE* previous = m_pLib->GetCurPalette();
@@ -53,7 +37,7 @@ void CMenuWnd::OpenOptionsFromMenu() {
 
 void CMenuWnd::ShowOptionsOverlay(_KQBMP* gameScreen) {
   if (!HoldsPixels(m_optUnder)) CKQBitmapProc::CreateBlankBitmap(&m_optUnder, 240, 320, 16, 6);
-  CKQBitmapProc::Blit(&m_optUnder, 0, 0, gameScreen, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_optUnder, 0, 0, gameScreen);
   LoadAs16BitCopy(&m_optPanel, L"ob01.shk", 1, 0x001F);
   m_tick = 0;
   PlayEffectFile(L"mncopt.shw");
@@ -61,7 +45,7 @@ void CMenuWnd::ShowOptionsOverlay(_KQBMP* gameScreen) {
   m_optFrom = kOptionsFromGame;
   m_optPhase = kOptionsSlidingIn;
   m_menuSel = -1;
-  CKQBitmapProc::Blit(m_pBack, 0, 0, gameScreen, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, gameScreen);
   SetTimer(kMenuTimerId, kMenuTimerPeriodMs);
 }
 
@@ -75,7 +59,7 @@ void CMenuWnd::OptionsTick() {
   if (m_optPhase == kOptionsSlidingIn) {
     // The background is not restored: the panel moves over its own trail.
     const int x = (16 - m_tick) * 15;
-    CKQBitmapProc::Blit(m_pBack, x, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(m_pBack, x, kPanelY, &m_optPanel, 0x001F);
     DrawOptions(m_pBack, x, kPanelY);
     Present();
     if (m_tick == 13) {
@@ -86,9 +70,9 @@ void CMenuWnd::OptionsTick() {
     return;
   }
 
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_optUnder, 0, 0, 0, 0, 0, 0);
+  DrawAt(m_pBack, 0, 0, &m_optUnder);
   const int x = (m_tick + 3) * 15;
-  CKQBitmapProc::Blit(m_pBack, x, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+  DrawKeyedAt(m_pBack, x, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, x, kPanelY);
   Present();
   if (m_tick == 13) {
@@ -97,7 +81,7 @@ void CMenuWnd::OptionsTick() {
     m_optPhase = kOptionsClosed;
     if (m_optFrom != kOptionsFromMenu) {
       KillTimer(kMenuTimerId);
-      if (CMainFrame* frame = GetMainFrame()) frame->CloseOptions();
+      if (FrameServices* frame = GetFrameServices()) frame->CloseOptions();
     }
   }
   m_tick += 1;
@@ -115,7 +99,7 @@ int CMenuWnd::DrawOptions(_KQBMP* dst, int x, int y) {
   if (!HoldsPixels(m_optOkDown)) LoadAs16BitCopy(&m_optOkDown, L"obtno.shk", 0, 0);
 
   auto drawPart = [&](_KQBMP* part, int px, int py) {
-    CKQBitmapProc::Blit(dst, x + px, y + py, part, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(dst, x + px, y + py, part, 0x001F);
   };
   if (g_bBrightAdjust != 0) {
     drawPart(&m_optCheck, 22, 34);
@@ -128,7 +112,7 @@ int CMenuWnd::DrawOptions(_KQBMP* dst, int x, int y) {
 }
 
 void CMenuWnd::PressOptionsButton(_KQBMP* look, int x, int y) {
-  CKQBitmapProc::Blit(m_pBack, x, y, look, 0, 0, 0, 0, 1, 0x001F);
+  DrawKeyedAt(m_pBack, x, y, look, 0x001F);
   Present();
   platform::Sleep(100);
 }
@@ -153,62 +137,19 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   if (kBrightnessMinus.Contains(px, py) || kBrightnessPlus.Contains(px, py)) {
     // The brightness slider is dead while correction is off: no sound, no redraw.
     if (g_bBrightAdjust == 0) return;
-    if (kBrightnessMinus.Contains(px, py)) {
-      PressOptionsButton(&m_optMinus, 69, 108);
-      g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
-      g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
-      if (g_nBrightLevel < 0) {
-        g_nBrightLevel = 0;
-        g_nBrightOffset = -100;
-      }
-    } else {
-      PressOptionsButton(&m_optPlus, 214, 108);
-      g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel + 1);
-      g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset + kBrightnessStep);
-      if (g_nBrightLevel > 10) {
-        g_nBrightLevel = 10;
-        g_nBrightOffset = 100;
-      }
-    }
+    StepBrightness(kBrightnessPlus.Contains(px, py));
     PlayEffectFile(L"ocsld.shw");
     RedrawOptions();
     return;
   }
   if (kVolumeMinus.Contains(px, py) || kVolumePlus.Contains(px, py)) {
-    // The button looks pressed even when the volume switch is off.
-    if (kVolumeMinus.Contains(px, py)) {
-      PressOptionsButton(&m_optMinus, 69, 154);
-      if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume - 1);
-      if (g_nVolume < 0) g_nVolume = 0;
-    } else {
-      PressOptionsButton(&m_optPlus, 214, 154);
-      if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume + 1);
-      if (g_nVolume > 10) g_nVolume = 10;
-    }
-    const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
-    m_sound.SetVolume(volume, volume);
+    StepVolume(kVolumePlus.Contains(px, py));
     PlayEffectFile(L"ocsld.shw");
     RedrawOptions();
     return;
   }
   if (kOkButton.Contains(px, py)) {
-    PlayEffectFile(L"ocok.shw");
-    CKQBitmapProc::Blit(m_pBack, 125, 257, &m_optOkDown, 0, 0, 0, 0, 0, 0);
-    Present();
-    platform::Sleep(100);
-    CKQBitmapProc::ClearBitmap(&m_menuBack);
-    CKQBitmapProc::ClearBitmap(&m_menuLit);
-    CKQBitmapProc::ClearBitmap(&m_title);
-    WriteSettings();
-    // Reloaded so that the menu shows the brightness just chosen.
-    LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-    LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-    LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-    AdjustBrightness(&m_menuBack, 0, 0);
-    AdjustBrightness(&m_menuLit, 0, 0);
-    AdjustBrightness(&m_title, 1, 0xFFFF);
-    m_menuSel = -1;
-    m_optPhase = kOptionsSlidingOut;
+    ConfirmOptions();
     return;
   }
   for (int speed = 0; speed < 4; ++speed) {
@@ -223,6 +164,56 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   RedrawOptions();
 }
 
+void CMenuWnd::StepBrightness(bool up) {
+  if (!up) {
+    PressOptionsButton(&m_optMinus, 69, 108);
+    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
+    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
+    if (g_nBrightLevel < 0) {
+      g_nBrightLevel = 0;
+      g_nBrightOffset = -100;
+    }
+  } else {
+    PressOptionsButton(&m_optPlus, 214, 108);
+    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel + 1);
+    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset + kBrightnessStep);
+    if (g_nBrightLevel > 10) {
+      g_nBrightLevel = 10;
+      g_nBrightOffset = 100;
+    }
+  }
+}
+
+void CMenuWnd::StepVolume(bool up) {
+  // The button looks pressed even when the volume switch is off.
+  if (!up) {
+    PressOptionsButton(&m_optMinus, 69, 154);
+    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume - 1);
+    if (g_nVolume < 0) g_nVolume = 0;
+  } else {
+    PressOptionsButton(&m_optPlus, 214, 154);
+    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume + 1);
+    if (g_nVolume > 10) g_nVolume = 10;
+  }
+  const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
+  m_sound.SetVolume(volume, volume);
+}
+
+void CMenuWnd::ConfirmOptions() {
+  PlayEffectFile(L"ocok.shw");
+  DrawAt(m_pBack, 125, 257, &m_optOkDown);
+  Present();
+  platform::Sleep(100);
+  CKQBitmapProc::ClearBitmap(&m_menuBack);
+  CKQBitmapProc::ClearBitmap(&m_menuLit);
+  CKQBitmapProc::ClearBitmap(&m_title);
+  WriteSettings();
+  // Read afresh so that the menu shows the brightness just chosen.
+  LoadMenuImages();
+  m_menuSel = -1;
+  m_optPhase = kOptionsSlidingOut;
+}
+
 void CMenuWnd::RedrawOptions() {
   if (m_optFrom != kOptionsFromGame) {
     // Rebuild the menu under the panel so that a brightness change shows at once.
@@ -234,10 +225,10 @@ void CMenuWnd::RedrawOptions() {
       Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
       Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
     }
-    CKQBitmapProc::Blit(&m_optUnder, 14, 6, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+    DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
   }
-  CKQBitmapProc::Blit(m_pBack, 0, 0, &m_optUnder, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(m_pBack, kPanelX, kPanelY, &m_optPanel, 0, 0, 0, 0, 1, 0x001F);
+  DrawAt(m_pBack, 0, 0, &m_optUnder);
+  DrawKeyedAt(m_pBack, kPanelX, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, kPanelX, kPanelY);
   Present();
 }

@@ -2,44 +2,21 @@
 // carried out by the second.
 #include "menu/menu_wnd.h"
 
-#include "app/main_frame.h"
+#include "menu/main_menu_layout.h"
 #include "platform/system.h"
-
-platform::Rect g_menuRect[6] = {
-    {142, 77, 236, 98},   // new outing
-    {142, 102, 236, 123}, // resume the saved outing
-    {142, 128, 236, 149}, // options
-    {142, 153, 236, 174}, // credits
-    {142, 177, 236, 198}, // help
-    {142, 202, 236, 223}, // quit: the credits, then the end of the program
-};
-
-namespace {
-
-constexpr int kEntryNewOuting = 0;
-constexpr int kEntryResume = 1;
-constexpr int kEntryOptions = 2;
-constexpr int kEntryCredits = 3;
-constexpr int kEntryHelp = 4;
-constexpr int kEntryQuit = 5;
-
-}  // namespace
+#include "shell/frame_services.h"
+#include "shell/sprite_drawing.h"
 
 int CMenuWnd::PlayIntro() {
   _KQBMP logo;
   LoadPlain(&logo, L"adl01s.shk", 1, 0x001F);
-  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
-  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
-  AdjustBrightness(&m_title, 1, 0xFFFF);
-  AdjustBrightness(&m_menuBack, 0, 0);
-  AdjustBrightness(&m_menuLit, 0, 0);
+  LoadTitleAndMenuImages();
   PlayEffectFile(L"itrbk.shw");
 
   auto drawLogos = [&] {
     CKQBitmapProc::FillBitmap(m_pBack, 0, 0, 240, 320, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 14, 120, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 1, 0x001F);
+    DrawKeyedAt(m_pBack, 14, 120, &m_title, 0xFFFF);
+    DrawKeyedAt(m_pBack, 108, 225, &logo, 0x001F);
   };
   for (int level = 6; level >= 0; --level) {
     drawLogos();
@@ -54,12 +31,12 @@ int CMenuWnd::PlayIntro() {
   // small logo brightens away.
   for (int y = 120; y >= 10; y -= 5) {
     CKQBitmapProc::FillBitmap(m_pBack, 0, 0, 240, 320, 0xFFFF);
-    CKQBitmapProc::Blit(m_pBack, 0, 0, &m_menuBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(m_pBack, 0, 0, &m_menuBack);
     Fade(m_pBack, (y - 10) * 3, 0, 0);
-    CKQBitmapProc::Blit(m_pBack, 14, y, &m_title, 0, 0, 0, 0, 1, 0xFFFF);
+    DrawKeyedAt(m_pBack, 14, y, &m_title, 0xFFFF);
     if (y > 60) {
       Fade(&logo, 20, 1, 0x001F);
-      CKQBitmapProc::Blit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 1, 0x001F);
+      DrawKeyedAt(m_pBack, 108, 225, &logo, 0x001F);
       if (m_pBmpProc != nullptr) m_pBmpProc->SemiBlit(m_pBack, 108, 225, &logo, 0, 0, 0, 0, 0x632C, 1, 0x001F);
     }
     Present();
@@ -102,7 +79,7 @@ void CMenuWnd::OnMainMenuTap(int x, int y) {
       m_screen = SCREEN_MAP_NEW;
       break;
     case kEntryResume: {
-      CMainFrame* frame = GetMainFrame();
+      FrameServices* frame = GetFrameServices();
       if (frame == nullptr || frame->HasSaveFile() == 0) {
         // The entry stays lit, so the next tap on it tries again.
         PlayEffectFile(L"warn.shw");
@@ -148,12 +125,12 @@ void CMenuWnd::MapTransition(MapVariant variant) {
   LoadMapImages(variant);
   // The menu breaks up into ever larger cells, and the map forms out of them.
   for (int level = 0; level <= 6; ++level) {
-    CKQBitmapProc::Blit(&frame, 0, 0, m_pBack, 0, 0, 0, 0, 0, 0);
+    DrawAt(&frame, 0, 0, m_pBack);
     CKQBitmapProc::MakeMosaic(&frame, static_cast<uint8_t>(level));
     PresentBitmap(&frame);
   }
   for (int level = 6; level >= 0; --level) {
-    CKQBitmapProc::Blit(&frame, 0, 0, &m_mapBase, 0, 0, 0, 0, 0, 0);
+    DrawAt(&frame, 0, 0, &m_mapBase);
     CKQBitmapProc::MakeMosaic(&frame, static_cast<uint8_t>(level));
     PresentBitmap(&frame);
   }
@@ -165,10 +142,21 @@ int CMenuWnd::LoadMenuImages() {
   if (!HoldsPixels(m_menuBack)) LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
   if (!HoldsPixels(m_menuLit)) LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
   if (!HoldsPixels(m_title)) LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  BrightenMenuImages();
+  return 1;
+}
+
+void CMenuWnd::LoadTitleAndMenuImages() {
+  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
+  LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
+  BrightenMenuImages();
+}
+
+void CMenuWnd::BrightenMenuImages() {
   AdjustBrightness(&m_menuBack, 0, 0);
   AdjustBrightness(&m_menuLit, 0, 0);
   AdjustBrightness(&m_title, 1, 0xFFFF);
-  return 1;
 }
 
 int CMenuWnd::ReleaseFrontImages() {

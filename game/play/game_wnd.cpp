@@ -2,10 +2,10 @@
 // growth, and the small helpers every concern of the outing shares.
 #include "play/game_wnd.h"
 
-#include "app/main_frame.h"
 #include "platform/file.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -65,5 +65,5 @@ void CGameWnd::Present(_KQBMP& frame) {
 void CGameWnd::DrawOnAnglerSpot(_KQBMP& sprite) {
   const int x = 300 - static_cast<int>(sprite.dwWidth >> 1) - m_viewX;
   const int y = 320 - static_cast<int>(sprite.dwHeight);
-  CKQBitmapProc::Blit(&m_back, x, y, &sprite, 0, 0, 0, 0, 1, 31);
+  DrawKeyedAt(&m_back, x, y, &sprite, 31);
 }

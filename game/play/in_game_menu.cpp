@@ -1,28 +1,25 @@
 // The in-game menu: the panel sliding in from the right, its bait and float
 // panels, the way to the options overlay and the way out of an outing.
-#include "app/messages.h"
-#include "play/game_wnd.h"
-#include "play/menu_layout.h"
+#include "menu_layout.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "play/game_wnd.h"
+#include "play/in_game_menu_layout.h"
+#include "shell/messages.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
 using namespace menu_layout;
+using namespace in_game_menu_layout;
 
 constexpr uint16_t kKeyPanel = 0xF800;
 constexpr int kSlideStep = 10;
 constexpr int kQuitFadeFrames = 10;
 
-// The baits' tap rows on the bait panel, their price per cast and where the
-// number of casts the points pay for is shown.
-struct BaitChoice {
-  int top;
-  int bottom;
-  uint32_t cost;
-  int castsY;
-};
-constexpr BaitChoice kBaitChoices[4] = {{63, 89, 0, 0}, {91, 116, 4, 100}, {118, 151, 5, 127}, {153, 182, 7, 162}};
+// The baits' price per cast, and where the number of casts the points pay for is shown.
+constexpr uint32_t kBaitCost[4] = {0, 4, 5, 7};
+constexpr int kBaitCastsY[4] = {0, 100, 127, 162};
 constexpr int kBaitIconY[4] = {62, 90, 117, 152};
 
 void SendToFrame(uint32_t message) {
@@ -32,9 +29,9 @@ void SendToFrame(uint32_t message) {
 
 // The panel and its two small icons with the panel's left edge at column `left`.
 void DrawPanelAt(CGameWnd& game, int left) {
-  CKQBitmapProc::Blit(&game.m_saved, left, 0, &game.m_choice, 0, 0, 0, 0, 1, kKeyPanel);
-  CKQBitmapProc::Blit(&game.m_saved, left + 24, 33, &game.m_baitIcon[game.m_bait][1], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&game.m_saved, left + 29, 75, &game.m_floatIcon[game.m_float][1], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawKeyedAt(&game.m_saved, left, 0, &game.m_choice, kKeyPanel);
+  DrawKeyedAt(&game.m_saved, left + 24, 33, &game.m_baitIcon[game.m_bait][1], kKeyBlue);
+  DrawKeyedAt(&game.m_saved, left + 29, 75, &game.m_floatIcon[game.m_float][1], kKeyBlue);
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void CGameWnd::DrawMenu() {
 
 void CGameWnd::OpenMenu() {
   const int width = static_cast<int>(m_choice.dwWidth);
-  CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_saved, 0, 0, &m_back);
   // The picture under the panel is not restored between frames: the panel covers its own trail.
   for (int k = 0; k < width; k += kSlideStep) {
     DrawPanelAt(*this, 240 - k);
@@ -61,106 +58,110 @@ void CGameWnd::OnMenuTap(int x, int y) {
     OnKeepNetTap(x, y);
     return;
   }
+  if (kClose.Contains(x, y)) {
+    CloseMenu();
+    return;
+  }
+  if (kQuit.Contains(x, y)) {
+    QuitOuting();
+    return;
+  }
+  if (m_menuState == kMenuMain) OnMainPanelTap(x, y);
+  else if (m_menuState == kMenuBait) OnBaitPanelTap(x, y);
+  else if (m_menuState == kMenuFloat) OnFloatPanelTap(x, y);
+}
+
+void CGameWnd::CloseMenu() {
   const int width = static_cast<int>(m_choice.dwWidth);
-  if (x > 200 && y < 20) {
-    for (int k = 0; k < width; k += kSlideStep) {
-      CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
-      DrawPanelAt(*this, 240 - width + k);
-      Present(m_saved);
-    }
-    m_menuState = kMenuClosed;
-    return;
+  for (int k = 0; k < width; k += kSlideStep) {
+    DrawAt(&m_saved, 0, 0, &m_back);
+    DrawPanelAt(*this, 240 - width + k);
+    Present(m_saved);
   }
-  if (x > 200 && Within(y, 260, 277)) {
-    for (int i = 0; i < kQuitFadeFrames; ++i) {
-      m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
-      Present(m_saved);
-    }
-    if (!EndOuting()) platform::MessageBoxW(L"Destroy failed!");
-    return;
-  }
+  m_menuState = kMenuClosed;
+}
 
-  if (m_menuState == kMenuMain) {
-    if (!Within(x, 164, 233)) return;
-    if (Within(y, 38, 58)) {
-      DrawBaitPanel();
-      m_menuState = kMenuBait;
-    } else if (Within(y, 83, 103)) {
-      DrawFloatPanel();
-      m_menuState = kMenuFloat;
-    } else if (Within(y, 127, 147)) {
-      ShowKeepNet();
-      m_menuState = kMenuKeepNet;
-    } else if (Within(y, 173, 193)) {
-      SendToFrame(UM_SHOW_OPTIONS);
-    } else if (Within(y, 219, 239)) {
-      CKQBitmapProc::Blit(&m_saved, 163, 218, &m_titleSave, 0, 0, 0, 0, 0, 0);
-      Present(m_saved);
-      // The player is told nothing either way; a failed save leaves the last one intact.
-      SaveGame();
-      PlaySoundFile(L"mncmap.shw");
-      DrawMenu();
-      m_menuState = kMenuMain;
-    }
+void CGameWnd::QuitOuting() {
+  for (int i = 0; i < kQuitFadeFrames; ++i) {
+    m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
+    Present(m_saved);
+  }
+  if (!EndOuting()) platform::MessageBoxW(L"Destroy failed!");
+}
+
+void CGameWnd::OnMainPanelTap(int x, int y) {
+  if (kBait.Contains(x, y)) {
+    DrawBaitPanel();
+    m_menuState = kMenuBait;
+  } else if (kFloat.Contains(x, y)) {
+    DrawFloatPanel();
+    m_menuState = kMenuFloat;
+  } else if (kKeepNet.Contains(x, y)) {
+    ShowKeepNet();
+    m_menuState = kMenuKeepNet;
+  } else if (kOptions.Contains(x, y)) {
+    SendToFrame(UM_SHOW_OPTIONS);
+  } else if (kSave.Contains(x, y)) {
+    DrawAt(&m_saved, 163, 218, &m_titleSave);
+    Present(m_saved);
+    // The player is told nothing either way; a failed save leaves the last one intact.
+    SaveGame();
+    PlaySoundFile(L"mncmap.shw");
+    DrawMenu();
+    m_menuState = kMenuMain;
+  }
+}
+
+void CGameWnd::OnBaitPanelTap(int x, int y) {
+  if (kBait.Contains(x, y)) {
+    DrawMenu();
+    m_menuState = kMenuMain;
     return;
   }
-
-  if (m_menuState == kMenuBait) {
-    if (Within(x, 164, 233) && Within(y, 38, 58)) {
-      DrawMenu();
-      m_menuState = kMenuMain;
-      return;
-    }
-    if (!Within(x, 186, 216)) return;
-    for (int bait = 0; bait < 4; ++bait) {
-      const BaitChoice& choice = kBaitChoices[bait];
-      if (!Within(y, choice.top, choice.bottom)) continue;
-      if (m_points < choice.cost) return;
-      m_bait = bait;
-      DrawMenu();
-      m_menuState = kMenuMain;
-      return;
-    }
+  for (int bait = 0; bait < 4; ++bait) {
+    if (!kBaitRows[bait].Contains(x, y)) continue;
+    if (m_points < kBaitCost[bait]) return;
+    m_bait = bait;
+    DrawMenu();
+    m_menuState = kMenuMain;
     return;
   }
+}
 
-  if (m_menuState == kMenuFloat) {
-    if (Within(x, 164, 233) && Within(y, 83, 103)) {
-      DrawMenu();
-      m_menuState = kMenuMain;
-    }
-    if (Within(x, 184, 194) && Within(y, 116, 159)) {
-      m_float = 0;
-      DrawMenu();
-      m_menuState = kMenuMain;
-    }
-    if (Within(x, 204, 214) && Within(y, 116, 159)) {
-      m_float = 1;
-      DrawMenu();
-      m_menuState = kMenuMain;
-    }
+void CGameWnd::OnFloatPanelTap(int x, int y) {
+  if (kFloat.Contains(x, y)) {
+    DrawMenu();
+    m_menuState = kMenuMain;
+    return;
+  }
+  for (int choice = 0; choice < 2; ++choice) {
+    if (!kFloats[choice].Contains(x, y)) continue;
+    m_float = choice;
+    DrawMenu();
+    m_menuState = kMenuMain;
+    return;
   }
 }
 
 void CGameWnd::DrawBaitPanel() {
-  CKQBitmapProc::Blit(&m_saved, 163, 37, &m_titleBait, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 165, 59, &m_bgBait, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 164, 33, &m_baitIcon[m_bait][1], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawAt(&m_saved, 163, 37, &m_titleBait);
+  DrawAt(&m_saved, 165, 59, &m_bgBait);
+  DrawKeyedAt(&m_saved, 164, 33, &m_baitIcon[m_bait][1], kKeyBlue);
   for (int bait = 0; bait < 4; ++bait) {
-    CKQBitmapProc::Blit(&m_saved, 175, kBaitIconY[bait], &m_baitIcon[bait][0], 0, 0, 0, 0, 1, kKeyBlue);
+    DrawKeyedAt(&m_saved, 175, kBaitIconY[bait], &m_baitIcon[bait][0], kKeyBlue);
   }
   for (int bait = 1; bait < 4; ++bait) {
-    DrawNumber(m_points / kBaitChoices[bait].cost, m_saved, 210, kBaitChoices[bait].castsY, 0);
+    DrawNumber(m_points / kBaitCost[bait], m_saved, 210, kBaitCastsY[bait], 0);
   }
   Present(m_saved);
 }
 
 void CGameWnd::DrawFloatPanel() {
-  CKQBitmapProc::Blit(&m_saved, 163, 82, &m_titleFloat, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 165, 104, &m_bgFloat, 0, 0, 0, 0, 0, 0);
-  CKQBitmapProc::Blit(&m_saved, 169, 75, &m_floatIcon[m_float][1], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&m_saved, 185, 117, &m_floatIcon[0][0], 0, 0, 0, 0, 1, kKeyBlue);
-  CKQBitmapProc::Blit(&m_saved, 205, 117, &m_floatIcon[1][0], 0, 0, 0, 0, 1, kKeyBlue);
+  DrawAt(&m_saved, 163, 82, &m_titleFloat);
+  DrawAt(&m_saved, 165, 104, &m_bgFloat);
+  DrawKeyedAt(&m_saved, 169, 75, &m_floatIcon[m_float][1], kKeyBlue);
+  DrawKeyedAt(&m_saved, 185, 117, &m_floatIcon[0][0], kKeyBlue);
+  DrawKeyedAt(&m_saved, 205, 117, &m_floatIcon[1][0], kKeyBlue);
   Present(m_saved);
 }
 

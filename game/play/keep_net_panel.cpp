@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "menu_layout.h"
 #include "play/game_wnd.h"
-#include "play/menu_layout.h"
+#include "play/in_game_menu_layout.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
 using namespace menu_layout;
+using in_game_menu_layout::kKeepNetClose;
+using in_game_menu_layout::kKeepNetNext;
+using in_game_menu_layout::kKeepNetPrevious;
 
 constexpr int kStripHeight = 200;
 constexpr int kWindowWidth = 200;
@@ -46,21 +51,21 @@ void CGameWnd::BuildNetStrip(int first) {
     const int species = node->species;
     // A catch added with a species the game does not know keeps its cell, with its length only.
     if (IsKnownSpecies(species)) {
-      CKQBitmapProc::Blit(&m_netStrip, x, 0, &m_fishPic[species][1][SizeClass(node->length)], 0, 0, 0, 0, 1, kKeyBlue);
+      DrawKeyedAt(&m_netStrip, x, 0, &m_fishPic[species][1][SizeClass(node->length)], kKeyBlue);
     }
     DrawNumber(static_cast<uint32_t>(node->length), m_netStrip, x + 60, 198, 1);
     if (IsKnownSpecies(species)) {
-      CKQBitmapProc::Blit(&m_netStrip, x + kLabelX[species], 165, &m_labelSpecies[species], 0, 0, 0, 0, 1, kKeyBlue);
+      DrawKeyedAt(&m_netStrip, x + kLabelX[species], 165, &m_labelSpecies[species], kKeyBlue);
     }
   }
 }
 
 void CGameWnd::DrawKeepNetWindow(int sourceX) {
-  CKQBitmapProc::Blit(&m_saved, 0, 0, &m_titleNet, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_saved, 0, 0, &m_titleNet);
   DrawNumber(m_points, m_saved, 62, 46, 0);
   DrawNumber(static_cast<uint32_t>(m_netCount), m_saved, 170, 46, 0);
   if (m_netStrip.dwWidth <= static_cast<uint32_t>(kWindowWidth)) {
-    CKQBitmapProc::Blit(&m_saved, 20, 68, &m_netStrip, 0, 0, 0, 0, 1, kKeyBlue);
+    DrawKeyedAt(&m_saved, 20, 68, &m_netStrip, kKeyBlue);
   } else {
     CKQBitmapProc::Blit(&m_saved, 20, 68, &m_netStrip, sourceX, 0, kWindowWidth, kStripHeight, 1, kKeyBlue);
   }
@@ -77,21 +82,19 @@ void CGameWnd::ShowKeepNet() {
 }
 
 void CGameWnd::OnKeepNetTap(int x, int y) {
-  if (!Within(y, 284, 310)) return;
-
-  if (Within(x, 99, 133)) {
+  if (kKeepNetClose.Contains(x, y)) {
     for (int i = 0; i < kCloseFadeFrames; ++i) {
       m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
       Present(m_saved);
     }
-    CKQBitmapProc::Blit(&m_saved, 0, 0, &m_back, 0, 0, 0, 0, 0, 0);
+    DrawAt(&m_saved, 0, 0, &m_back);
     DrawMenu();
     m_menuState = kMenuMain;
     return;
   }
 
-  const bool previous = Within(x, 46, 86);
-  const bool next = Within(x, 149, 188);
+  const bool previous = kKeepNetPrevious.Contains(x, y);
+  const bool next = kKeepNetNext.Contains(x, y);
   if (!previous && !next) return;
   const int64_t w = m_fishPic[0][0][0].dwWidth;
   const int64_t page = m_netPage;

@@ -2,9 +2,9 @@
 // the outing, loaded once so that no tick touches the file system.
 #include <string>
 
-#include "app/main_frame.h"
 #include "play/game_wnd.h"
 #include "platform/window.h"
+#include "shell/frame_services.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::wstring Digits(int a) { return std::to_wstring(a); }
 int CGameWnd::BeginOuting(int scene, int hour, int points) {
   platform::Window* frame = platform::GetMainWnd();
   if (frame != nullptr) CreateChild(*frame, L"", frame->ClientRect(), 0, true);
-  m_lib = GetMainFrame() != nullptr ? GetMainFrame()->GetDisplay() : nullptr;
+  m_lib = GetFrameServices() != nullptr ? GetFrameServices()->GetDisplay() : nullptr;
 
   CKQBitmapProc::CreateBlankBitmap(&m_back, 240, 320, 16, kBlankFlags);
   CKQBitmapProc::FillBitmap(&m_back, 0, 0, 240, 320, 0xFFFF);

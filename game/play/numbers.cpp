@@ -1,5 +1,6 @@
 // Decimal numbers drawn with the digit pictures.
 #include "play/game_wnd.h"
+#include "shell/sprite_drawing.h"
 
 platform::Point CGameWnd::DrawNumber(uint32_t value, _KQBMP& dest, int x, int y, int bottomRight) {
   int digits = 1;
@@ -21,7 +22,7 @@ platform::Point CGameWnd::DrawNumber(uint32_t value, _KQBMP& dest, int x, int y,
     corner = {x + digits * dw, y + dh};
   }
   for (; place > 0; place /= 10) {
-    CKQBitmapProc::Blit(&dest, cx, cy, &m_digit[value / place], 0, 0, 0, 0, 1, 0xFFDF);
+    DrawKeyedAt(&dest, cx, cy, &m_digit[value / place], 0xFFDF);
     value %= place;
     cx += dw;
   }

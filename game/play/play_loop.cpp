@@ -4,6 +4,7 @@
 
 #include "play/game_wnd.h"
 #include "platform/system.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CGameWnd::OnTimer(uint32_t id) {
     m_viewX = 120;
   }
   CKQBitmapProc::Blit(&m_back, 0, 0, &m_scene[(m_tick / 3) % 8], m_viewX, 0, 240, 320, 0, 0);
-  CKQBitmapProc::Blit(&m_back, 235 - m_viewX, 320 - static_cast<int>(m_rod.dwHeight), &m_rod, 0, 0, 0, 0, 1, 31);
+  DrawKeyedAt(&m_back, 235 - m_viewX, 320 - static_cast<int>(m_rod.dwHeight), &m_rod, 31);
 
   if (m_state == kStateCharging) ChargeAndLaunch();
 
@@ -70,7 +71,7 @@ void CGameWnd::OnTimer(uint32_t id) {
 
   if (m_state != kStateCasting && penStill && (m_state == kStateWaiting || m_state == kStateBiting) && m_float == 1) {
     const int y = (m_state == kStateBiting && m_fish.flip == 1) ? 55 - m_floatBob : m_floatBob + 45;
-    CKQBitmapProc::Blit(&m_back, 33, y, &m_chemLight, 0, 0, 0, 0, 0, 0);
+    DrawAt(&m_back, 33, y, &m_chemLight);
   }
 
   TensionGauge();
@@ -79,7 +80,7 @@ void CGameWnd::OnTimer(uint32_t id) {
   BreakLandingAndReelTests(lineLength);
 
   DrawNumber(m_points, m_back, 150, 13, 1);
-  CKQBitmapProc::Blit(&m_back, 168, 0, &m_menuTab, 0, 0, 0, 0, 1, 31);
+  DrawKeyedAt(&m_back, 168, 0, &m_menuTab, 31);
 
   DrawClockFace();
   AdvanceClock();
@@ -155,7 +156,7 @@ void CGameWnd::CastAnimationStep() {
 
 void CGameWnd::UnderwaterWindow() {
   if (m_state != kStateWaiting && m_state != kStateBiting) return;
-  CKQBitmapProc::Blit(&m_back, 10, 35, &m_underwater[(m_tick / 3) % 8], 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_back, 10, 35, &m_underwater[(m_tick / 3) % 8]);
   const int floatWidth = static_cast<int>(m_floatClose.dwWidth);
 
   if (m_state == kStateWaiting) {
@@ -204,10 +205,10 @@ void CGameWnd::TensionGauge() {
   if (t > 100) t = 100;
   if (m_tension > 100.0f) {
     m_gaugeBlink = !m_gaugeBlink;
-    CKQBitmapProc::Blit(&m_back, 3, 215, &m_gaugeFrame, 0, 0, 0, 0, 0, 0);
+    DrawAt(&m_back, 3, 215, &m_gaugeFrame);
   } else {
     m_gaugeBlink = 1;
-    CKQBitmapProc::Blit(&m_back, 3, 215, &m_gaugeFrame, 0, 0, 0, 0, 1, 0xFFDF);
+    DrawKeyedAt(&m_back, 3, 215, &m_gaugeFrame, 0xFFDF);
   }
   if (m_gaugeBlink)
     CKQBitmapProc::Blit(&m_back, 4, 316 - t, &m_gaugeBar, 0, 0, static_cast<int>(m_gaugeBar.dwWidth), t, 0, 0);

@@ -1,6 +1,7 @@
 // Landing a fish, its points and its place in the keep net, and the Caught and
 // Lost screens that stay until the OK tap.
 #include "play/game_wnd.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool CGameWnd::LandingStep() {
 
 void CGameWnd::ResultScreenStep() {
   const bool caught = m_state == kStateCaught;
-  CKQBitmapProc::Blit(&m_back, 0, 0, caught ? &m_success : &m_fail, 0, 0, 0, 0, 0, 0);
+  DrawAt(&m_back, 0, 0, caught ? &m_success : &m_fail);
 
   const int species = m_fish.species;
   const uint32_t length = static_cast<uint32_t>(m_fish.length);
@@ -55,10 +56,10 @@ void CGameWnd::ResultScreenStep() {
   if (frame == 3) frame = 1;
   auto drawLabel = [&] {
     if (KnownSpecies(species))
-      CKQBitmapProc::Blit(&m_back, kLabelX[species], 250, &m_labelSpecies[species], 0, 0, 0, 0, 1, 31);
+      DrawKeyedAt(&m_back, kLabelX[species], 250, &m_labelSpecies[species], 31);
   };
   if (KnownSpecies(species))
-    CKQBitmapProc::Blit(&m_back, 70, 80, &m_fishPic[species][frame][SizeClass(m_fish.length)], 0, 0, 0, 0, 1, 31);
+    DrawKeyedAt(&m_back, 70, 80, &m_fishPic[species][frame][SizeClass(m_fish.length)], 31);
   if (caught) {
     drawLabel();
     DrawNumber(length, m_back, 155, 304, 1);

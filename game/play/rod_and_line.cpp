@@ -68,6 +68,18 @@ int CGameWnd::UpdateLine() {
   const int direction = code / 100;
   const int strength = code % 100;
 
+  const bool hooked = UpdateBite(strength);
+  if ((m_state == kStateWaiting || m_state == kStateBiting) && DrawRodOverFloat(strength)) return direction;
+  if (m_state == kStateIdle || m_state == kStateCharging) {
+    DrawRodReadyToCast();
+    return direction;
+  }
+  UpdateTension(direction, strength, hooked);
+  DrawRodInFight(direction, strength);
+  return direction;
+}
+
+bool CGameWnd::UpdateBite(int strength) {
   // The bite comes on the tick after the countdown reached 0.
   if (m_state == kStateWaiting) {
     if (m_fish.counter == 0)
@@ -89,38 +101,41 @@ int CGameWnd::UpdateLine() {
   if (m_state == kStateWaiting && strength > 0 && m_fish.counter != -1) m_fish = MakeFish(m_fish.x, m_fish.y);
   const bool hooked = m_state == kStateHooked;
   if (hooked) m_fish.counter = strength > 0 ? 0 : m_fish.counter + 1;
+  return hooked;
+}
 
-  if (m_state == kStateWaiting || m_state == kStateBiting) {
-    if (m_floatDip && m_animStep < 4) m_animStep += 1;
-    if (strength > 0 && m_animStep < 8) {
-      DrawRodRaising(L"getrod2.shw");
-      m_animStep += 1;
-      return direction;
-    }
-    if (strength == 0 && m_animStep > 0) {
-      if (!(m_floatDip && m_animStep <= 4)) m_animStep -= 1;
-      DrawRodRaising(L"getrod.shw");
-      return direction;
-    }
-    if (strength == 0 && m_animStep == 0) {
-      const int floatX = m_fish.x - m_viewX;
-      CKQBitmapProc::DrawLine(&m_back, floatX, m_fish.y, floatX, m_fish.y - 2, kFloatMarkColour);
-      DrawRod(m_back, {270 - m_viewX, 320}, 60, 0.0f, 165, 1, 0);
-      DrawOnAnglerSpot(m_down[7]);
-      return direction;
-    }
+bool CGameWnd::DrawRodOverFloat(int strength) {
+  if (m_floatDip && m_animStep < 4) m_animStep += 1;
+  if (strength > 0 && m_animStep < 8) {
+    DrawRodRaising(L"getrod2.shw");
+    m_animStep += 1;
+    return true;
   }
-
-  if (m_state == kStateIdle || m_state == kStateCharging) {
-    const platform::Point base{320 - m_viewX, 300};
-    const platform::Point tip = DrawRod(m_back, base, 0, 0.0f, 180, 0, 1);
-    CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, 255 - m_viewX, 315, kLineColour);
-    DrawRod(m_back, base, 0, 0.0f, 180, 1, 1);
-    DrawOnAnglerSpot(m_throw[0]);
-    return direction;
+  if (strength == 0 && m_animStep > 0) {
+    if (!(m_floatDip && m_animStep <= 4)) m_animStep -= 1;
+    DrawRodRaising(L"getrod.shw");
+    return true;
   }
+  if (strength == 0 && m_animStep == 0) {
+    const int floatX = m_fish.x - m_viewX;
+    CKQBitmapProc::DrawLine(&m_back, floatX, m_fish.y, floatX, m_fish.y - 2, kFloatMarkColour);
+    DrawRod(m_back, {270 - m_viewX, 320}, 60, 0.0f, 165, 1, 0);
+    DrawOnAnglerSpot(m_down[7]);
+    return true;
+  }
+  return false;
+}
 
-  // Tension and float movement: the pen's row first, then its column.
+void CGameWnd::DrawRodReadyToCast() {
+  const platform::Point base{320 - m_viewX, 300};
+  const platform::Point tip = DrawRod(m_back, base, 0, 0.0f, 180, 0, 1);
+  CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, 255 - m_viewX, 315, kLineColour);
+  DrawRod(m_back, base, 0, 0.0f, 180, 1, 1);
+  DrawOnAnglerSpot(m_throw[0]);
+}
+
+void CGameWnd::UpdateTension(int direction, int strength, bool hooked) {
+  // The pen's row first, then its column.
   if (direction >= 1 && direction <= 3) {
     m_fish.y += m_state == kStateWaiting ? 50 : strength / 10;
     m_tension += static_cast<float>(strength / 10);
@@ -151,8 +166,11 @@ int CGameWnd::UpdateLine() {
   if (hooked) MoveFish();
   m_fish.y = std::clamp(m_fish.y, 150, 305);
   m_fish.x = std::clamp(m_fish.x, 50, 430);
+}
 
-  // Pose: the angler leans with the pull.
+void CGameWnd::DrawRodInFight(int direction, int strength) {
+  // The angler leans with the pull.
+  const int column = direction % 3;
   int bend = 60;
   int pose = m_fish.x / 120;
   if (column == 1) {
@@ -170,7 +188,6 @@ int CGameWnd::UpdateLine() {
   CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, m_fish.x - m_viewX, m_fish.y, kLineColour);
   DrawRod(m_back, base, bend, curve, length, 1, whip);
   DrawOnAnglerSpot(m_player[pose][0]);
-  return direction;
 }
 
 // The rod lifted (or lowered) step by step while the float waits; m_animStep is 0 to 7 here.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/settings.h"
 #include "play/game_wnd.h"
+#include "settings/settings.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CGameWnd::ApplyLighting() {
 
 void CGameWnd::DrawClockFace() {
   _KQBMP& face = m_clockFace[(m_clock / kClockUnitsPerHour) % 12];
-  CKQBitmapProc::Blit(&m_back, 0, 0, &face, 0, 0, 0, 0, 1, kClockFaceKey);
+  DrawKeyedAt(&m_back, 0, 0, &face, kClockFaceKey);
 }
 
 void CGameWnd::AdvanceClock() {

@@ -2,9 +2,10 @@
 // the drag that the fight step reads as a pull code, and the start of a cast.
 #include <cmath>
 
-#include "play/game_wnd.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "play/game_wnd.h"
+#include "play/touch_layout.h"
 
 void CGameWnd::OnLButtonDown(uint32_t flags, platform::Point point) {
   if (m_suspended) return;
@@ -16,14 +17,14 @@ void CGameWnd::OnLButtonDown(uint32_t flags, platform::Point point) {
   const int x = point.x;
   const int y = point.y;
   if (m_state == kStateCaught) {
-    if (x >= 207 && x < 240 && y >= 288 && y <= 320) NewCast();
+    if (touch_layout::kCaughtOk.Contains(x, y)) NewCast();
     return;
   }
   if (m_state == kStateLost) {
-    if (x >= 202 && x < 240 && y >= 289 && y <= 320) NewCast();
+    if (touch_layout::kLostOk.Contains(x, y)) NewCast();
     return;
   }
-  if (x >= 170 && y < 20) {
+  if (touch_layout::kMenuTab.Contains(x, y)) {
     OpenMenu();
     return;
   }

@@ -14,7 +14,8 @@
 
 #include "app/game_app.h"
 #include "app/main_frame.h"
-#include "app/settings.h"
+#include "menu/main_menu_layout.h"
+#include "settings/settings.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"

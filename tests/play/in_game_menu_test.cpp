@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/messages.h"
+#include "shell/messages.h"
 #include "menu_fixture.h"
 #include "platform/file.h"
 #include "platform/headless.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "play_fixture.h"
 #include "platform/headless.h"
 #include "platform/system.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/settings.h"
+#include "settings/settings.h"
+#include "menu/main_menu_layout.h"
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "play/game_wnd.h"

@@ -8,9 +8,14 @@
 #include <string>
 
 #include "app/main_frame.h"
+#include "menu/main_menu_layout.h"
+#include "menu/map_layout.h"
 #include "menu/menu_wnd.h"
+#include "menu/options_layout.h"
 #include "platform/window.h"
 #include "play/game_wnd.h"
+#include "play/in_game_menu_layout.h"
+#include "play/touch_layout.h"
 
 namespace tidewick::reliability {
 
@@ -18,27 +23,24 @@ constexpr uint32_t kPlayTickMs = 50;
 constexpr uint32_t kMenuTickMs = 90;
 
 // Tap points inside the hit areas of the screens.
-constexpr platform::Point kInGameMenuTab{220, 8};
-constexpr platform::Point kInGameBait{180, 45};
-constexpr platform::Point kInGameFloat{180, 90};
-constexpr platform::Point kInGameKeepNet{180, 135};
-constexpr platform::Point kInGameOptions{180, 183};
-constexpr platform::Point kInGameSave{180, 228};
-constexpr platform::Point kInGameQuit{220, 268};
-constexpr platform::Point kKeepNetPrevious{66, 297};
-constexpr platform::Point kKeepNetClose{116, 297};
-constexpr platform::Point kKeepNetNext{168, 297};
-constexpr platform::Point kResultOk{222, 304};
-constexpr platform::Point kMapStart{145, 300};
-constexpr platform::Point kMapBack{23, 274};
-constexpr platform::Point kOptionsOk{150, 270};
-
-constexpr int kEntryNewOuting = 0;
-constexpr int kEntryResume = 1;
-constexpr int kEntryOptions = 2;
-constexpr int kEntryCredits = 3;
-constexpr int kEntryHelp = 4;
-constexpr int kEntryQuit = 5;
+// The tab both opens the closed menu and closes the open one.
+constexpr platform::Point kInGameMenuTab = in_game_menu_layout::kClose.Centre();
+constexpr platform::Point kInGameBait = in_game_menu_layout::kBait.Centre();
+constexpr platform::Point kInGameFloat = in_game_menu_layout::kFloat.Centre();
+constexpr platform::Point kInGameKeepNet = in_game_menu_layout::kKeepNet.Centre();
+constexpr platform::Point kInGameOptions = in_game_menu_layout::kOptions.Centre();
+constexpr platform::Point kInGameSave = in_game_menu_layout::kSave.Centre();
+constexpr platform::Point kInGameQuit = in_game_menu_layout::kQuit.Centre();
+constexpr platform::Point kKeepNetPrevious = in_game_menu_layout::kKeepNetPrevious.Centre();
+constexpr platform::Point kKeepNetClose = in_game_menu_layout::kKeepNetClose.Centre();
+constexpr platform::Point kKeepNetNext = in_game_menu_layout::kKeepNetNext.Centre();
+// Inside the OK areas of both the Caught and the Lost screen.
+constexpr platform::Point kResultOk = touch_layout::kCaughtOk.Centre();
+constexpr platform::Point kMapStart = map_layout::kStartButton.Centre();
+constexpr platform::Point kMapBack = map_layout::kBackButton.Centre();
+constexpr platform::Point kOptionsOk = options_layout::OnScreen(options_layout::kOkButton).Centre();
+static_assert(touch_layout::kMenuTab.Contains(kInGameMenuTab.x, kInGameMenuTab.y));
+static_assert(touch_layout::kLostOk.Contains(kResultOk.x, kResultOk.y));
 
 // The program's start-up in `dir` outside a test fixture (the soak, fuzz
 // targets); no trace is kept in memory, so that long runs do not grow with it.

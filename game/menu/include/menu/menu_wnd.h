@@ -44,14 +44,7 @@ constexpr int32_t kCreditsPage1 = 17;
 constexpr int32_t kCreditsPage2 = 19;
 constexpr int32_t kCreditsPage3 = 21;
 
-// The six main-menu entries' hit rectangles (right and bottom exclusive).
-extern platform::Rect g_menuRect[6];
-
 enum class MapVariant { kNewOuting, kResume };
-
-// The device volume for a volume level, the same on both channels: level x 0.1 x
-// 65535 in single precision, truncated (level 5 gives 32767, 10 gives 65535).
-uint16_t VolumeForLevel(int16_t level);
 
 inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }
 
@@ -70,7 +63,7 @@ class CMenuWnd : public platform::Window {
   void PlayLoop(const wchar_t* path);
   const std::wstring& Directory() const { return m_dir; }
 
-  // ---- Settings (settings.cpp) ----
+  // ---- Settings, with "Config.cfg" beside the program (menu_wnd.cpp) ----
   void ReadSettings();
   void WriteSettings();
 
@@ -175,9 +168,18 @@ class CMenuWnd : public platform::Window {
  private:
   // Main-menu entries 0 and 1: mosaic from the menu into the map.
   void MapTransition(MapVariant variant);
+  // The title and menu pictures read whole, the title first, as the title
+  // sequence and the way back from the map need them.
+  void LoadTitleAndMenuImages();
+  // Applies the brightness setting to the title and menu pictures.
+  void BrightenMenuImages();
   void AdvanceWave(int region);
   void StartButtonStep();
   void ReturnToMenuFromMap();
+  void StepBrightness(bool up);
+  void StepVolume(bool up);
+  // OK: the settings written, the menu's pictures read afresh, the panel sliding out.
+  void ConfirmOptions();
   void RedrawOptions();
   void PressOptionsButton(_KQBMP* look, int x, int y);
   void CreditsPage(_KQBMP* background, int nextPhase);

@@ -125,8 +125,14 @@ class CGameWnd : public platform::Window {
   void FreeKeepNet();
 
   // ---- Time of day (time_of_day.cpp) ----
-  void ApplyLighting();    // tick step 8
-  void DrawClockFace();    // tick step 14, in this order
+  // Darkens the frame drawn so far, so that what a tick draws after it (the
+  // chemical light, the gauge, the numbers, the menu tab, the clock) stays
+  // bright at night.
+  void ApplyLighting();
+  // A tick takes these three in this order: the face shows the hour the tick
+  // began in, and the ambient sound's random draws come after all the others,
+  // which keeps a replayed outing the same.
+  void DrawClockFace();
   void AdvanceClock();
   void PlayAmbientSound();
 
@@ -205,6 +211,21 @@ class CGameWnd : public platform::Window {
   void ReelSound(int direction);
   void TensionGauge();
   void BreakLandingAndReelTests(uint32_t lineLength);
+  // The in-game menu's taps, by what they hit (in_game_menu.cpp).
+  void CloseMenu();
+  void QuitOuting();
+  void OnMainPanelTap(int x, int y);
+  void OnBaitPanelTap(int x, int y);
+  void OnFloatPanelTap(int x, int y);
+  // The fight step's parts, in the order UpdateLine takes them (rod_and_line.cpp).
+  // The bite's states from the pull; true while a fish is hooked.
+  bool UpdateBite(int strength);
+  // The rod while the float waits or bites; false when this tick draws it as in a fight.
+  bool DrawRodOverFloat(int strength);
+  void DrawRodReadyToCast();
+  // The pull's effect on the line's tension and on where the fish is.
+  void UpdateTension(int direction, int strength, bool hooked);
+  void DrawRodInFight(int direction, int strength);
   // Raising or lowering the rod while the float waits (rod_and_line.cpp).
   void DrawRodRaising(const wchar_t* sound);
   // Loading helpers (loading.cpp).

@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
-#include "app/messages.h"
 #include "kqlib.h"
 #include "platform/window.h"
 #include "play/game_wnd.h"
+#include "shell/frame_services.h"
+#include "shell/messages.h"
 
 class CMenuWnd;
 
-class CMainFrame : public platform::FrameWindow {
+class CMainFrame : public platform::FrameWindow, public FrameServices {
  public:
   static constexpr uint32_t kFrameResourceId = 128;
 
@@ -22,12 +23,12 @@ class CMainFrame : public platform::FrameWindow {
   bool LoadFrame(uint32_t resourceId);
 
   // Mediation operations called by the front end.
-  int NewGame(int scene, int hour);
-  int HasSaveFile();
-  int LoadGame(int scene, int hour);
-  void CloseOptions();
+  int NewGame(int scene, int hour) override;
+  int HasSaveFile() override;
+  int LoadGame(int scene, int hour) override;
+  void CloseOptions() override;
 
-  CKQLib* GetDisplay() { return &m_display; }
+  CKQLib* GetDisplay() override { return &m_display; }
   CMenuWnd* GetMenu() { return m_menu; }
   CGameWnd* GetGame() { return &m_game; }
 

@@ -1,8 +1,7 @@
 // The seven settings and "Config.cfg": three flag bytes, then four
 // little-endian 16-bit values (from the odd offset 3), 11 bytes in all.
-#include "app/settings.h"
+#include "settings/settings.h"
 
-#include "menu/menu_wnd.h"
 #include "platform/file.h"
 
 namespace {
@@ -48,10 +47,10 @@ uint16_t VolumeForLevel(int16_t level) {
   return static_cast<uint16_t>(static_cast<int32_t>(volume));
 }
 
-void CMenuWnd::ReadSettings() {
+void ReadSettingsFile(const std::wstring& dir) {
   // Opened for reading only: a read-only file still gives its settings.
   platform::File file;
-  if (!file.Open(FilePath(kConfigFile), platform::File::Mode::kRead)) return;
+  if (!file.Open(dir + kConfigFile, platform::File::Mode::kRead)) return;
   uint8_t bytes[kConfigSize] = {};
   uint32_t total = 0;
   while (total < kConfigSize) {
@@ -77,7 +76,7 @@ void CMenuWnd::ReadSettings() {
   readValue(9, &g_nTimeSpeed);
 }
 
-void CMenuWnd::WriteSettings() {
+void WriteSettingsFile(const std::wstring& dir) {
   auto low = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
   auto high = [](int value) { return static_cast<uint8_t>((value >> 8) & 0xFF); };
   const uint8_t bytes[kConfigSize] = {
@@ -90,7 +89,7 @@ void CMenuWnd::WriteSettings() {
   // Written beside the file and put in its place whole, so that a failed
   // write leaves the previous settings intact. A failure is silent: the
   // settings in memory stay in force for the rest of the run.
-  const std::wstring path = FilePath(kConfigFile);
+  const std::wstring path = dir + kConfigFile;
   const std::wstring temp = path + kConfigTempSuffix;
   platform::File file;
   uint32_t written = 0;
