@@ -90,21 +90,30 @@ TEST_F(FileTest, DirectoriesAreNotFiles) {
   EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.string())));
 }
 
-TEST_F(FileTest, AFifoInAFilesPlaceIsRefusedAtOnceInEveryMode) {
-  const fs::path fifo = dir / "savedata.dat";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  for (const auto mode : {platform::File::Mode::kRead, platform::File::Mode::kReadWrite}) {
+// Read modes refuse a FIFO; a new file replaces it. Neither may wait on it.
+TEST_F(FileTest, AFifoInAFilesPlaceIsNeverWaitedOn) {
+  struct Case {
+    platform::File::Mode mode;
+    bool opens;
+  };
+  for (const Case& c : {Case{platform::File::Mode::kRead, false}, Case{platform::File::Mode::kReadWrite, false},
+                        Case{platform::File::Mode::kCreate, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    const fs::path fifo = dir / "savedata.dat";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     platform::File file;
-    auto opened = std::async(std::launch::async, [&] { return file.Open(Path("savedata.dat"), mode); });
+    auto opened = std::async(std::launch::async, [&] { return file.Open(Path("savedata.dat"), c.mode); });
     if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-      // A writer lets the stuck open return, so that the failure is reported, not a hang.
-      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      // The other end lets the stuck open return, so that the fault fails the test instead of hanging it.
       ADD_FAILURE() << "the open waited on the FIFO";
+      const int other = ::open(fifo.c_str(), (c.mode == platform::File::Mode::kRead ? O_WRONLY : O_RDONLY) | O_NONBLOCK);
       opened.wait();
-      if (writer >= 0) ::close(writer);
+      if (other >= 0) ::close(other);
     }
-    EXPECT_FALSE(opened.get());
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(opened.get(), c.opens);
+    EXPECT_EQ(file.IsOpen(), c.opens);
+    EXPECT_EQ(fs::is_regular_file(fifo), c.opens);
   }
 }
 
