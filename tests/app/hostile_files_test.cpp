@@ -41,13 +41,14 @@ class HostileFilesTest : public ::testing::Test {
 
 // Each is read at start or on the way to resuming; none may stall the program.
 TEST_F(HostileFilesTest, AFifoInPlaceOfAFileIsPassedOver) {
-  for (const char* name : {"Config.cfg", "savedata.dat", "twslg01.shk"}) {
+  for (const char* name : {"Config.cfg", "Config.cfg.new", "savedata.dat", "twslg01.shk"}) {
     SCOPED_TRACE(name);
     fs::remove(In(name));
     ASSERT_EQ(::mkfifo(In(name).c_str(), 0644), 0);
     const ProgramRun run = Run(dir.PathUtf8(), kResumeScript);
     EXPECT_EQ(run.status, 0) << run.output;
     fs::remove(In(name));
+    fs::remove(In("Config.cfg"));
   }
 }
 
