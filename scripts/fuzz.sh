@@ -24,6 +24,8 @@ for target in $(find "$out" -maxdepth 2 -type f -name 'fuzz_*' -perm -u+x | sort
     tail -n 40 "$work/log"
     status=1
   else
+    # The last status line shows the coverage reached: a low one means the code is not instrumented.
+    grep -E ' cov: [0-9]+' "$work/log" | tail -n 1 || true
     grep -E 'stat::number_of_executed_units' "$work/log" || true
   fi
   rm -rf "$work"

@@ -1,8 +1,6 @@
 // Tidewick: starts the platform backend, the application, and the message loop or the script.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
@@ -12,22 +10,6 @@
 #include "platform/system.h"
 
 namespace {
-
-bool ReadScript(const std::string& path, std::vector<platform::headless::Command>* commands) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "tidewick: cannot read the script %s\n", path.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!platform::headless::ParseScript(text.str(), commands, &error)) {
-    std::fprintf(stderr, "tidewick: %s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
-  return true;
-}
 
 // Without its pictures the program would only stack up message boxes.
 bool AssetPackPresent() {
@@ -54,7 +36,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<platform::headless::Command> commands;
-  if (line.headless && !ReadScript(line.script, &commands)) return 2;
+  if (line.headless && !platform::headless::LoadScript(line.script, &commands, &error)) {
+    std::fprintf(stderr, "tidewick: %s\n", error.c_str());
+    return 2;
+  }
 
   platform::RuntimeOptions options;
   options.backend = line.headless ? platform::BackendKind::kHeadless : platform::BackendKind::kDesktop;

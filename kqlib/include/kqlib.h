@@ -144,6 +144,8 @@ class CKQBitmapProc {
   // Decided, for files that disagree with themselves:
   // - sizes beyond KQ_MAX_DIMENSION / KQ_MAX_PIXEL_BYTES (a negative BMP
   //   height reads as a huge one) fail with KQERR_FORMAT and a cleared record;
+  // - so do pixels costing more than four times the file's size and more
+  //   than one 240 x 320 16-bit screen: what a file claims, it must nearly hold;
   // - a short file, or a BMP whose biSizeImage is smaller than its pixels,
   //   loads with the missing bytes as 0; the temporary buffer never exceeds
   //   what the file holds, so a lying biSizeImage allocates nothing extra;

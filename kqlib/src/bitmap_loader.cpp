@@ -41,6 +41,21 @@ bool SkipTo(platform::File& file, uint64_t position, uint64_t offset) {
   return true;
 }
 
+// A picture may cost memory in proportion to what its file holds: four times
+// its size, so a file cut short still loads zero-filled, and at least one
+// 16-bit 240 x 320 screen, so small pictures never come near the bound. A
+// header that claims more is malformed: a pack of tiny files must not cost
+// gigabytes.
+constexpr uint64_t kBytesPerFileByte = 4;
+constexpr uint64_t kScreenPixelBytes = 240 * 320 * 2;
+
+bool AffordableFor(const platform::File& file, const _KQBMP* bmp) {
+  const uint64_t outBytesPerPixel = bmp->wBitCount == 8 ? 1 : 2;
+  const uint64_t cost = kqlib::PixelBytes(bmp->dwWidth, bmp->dwHeight, outBytesPerPixel);
+  const uint64_t budget = file.Size() * kBytesPerFileByte;
+  return cost <= (budget > kScreenPixelBytes ? budget : kScreenPixelBytes);
+}
+
 // The temporary buffer: zero-filled, and no larger than what the file can still supply.
 struct FileData {
   uint8_t* bytes = nullptr;
@@ -81,7 +96,7 @@ uint32_t CKQBitmapProc::LoadBitmapW(const wchar_t* path, _KQBMP* bmp, int colorK
     bmp->dwHeight = ReadU32(header + 6);
     bmp->wBitCount = ReadU16(header + 10);
     if (bmp->wBitCount != 8 && bmp->wBitCount != 16) return KQERR_FORMAT;
-    if (!kqlib::WithinLimits(bmp->dwWidth, bmp->dwHeight, bmp->wBitCount / 8)) {
+    if (!kqlib::WithinLimits(bmp->dwWidth, bmp->dwHeight, bmp->wBitCount / 8) || !AffordableFor(file, bmp)) {
       kqlib::ResetRecord(bmp);
       return KQERR_FORMAT;
     }
@@ -100,7 +115,7 @@ uint32_t CKQBitmapProc::LoadBitmapW(const wchar_t* path, _KQBMP* bmp, int colorK
         bmp->dwSize = static_cast<uint32_t>(kqlib::PixelBytes(bmp->dwWidth, bmp->dwHeight, 3));
     }
     const bool known = bmp->wBitCount == 8 || bmp->wBitCount == 16 || bmp->wBitCount == 24;
-    if (known && !kqlib::WithinLimits(bmp->dwWidth, bmp->dwHeight, bmp->wBitCount / 8)) {
+    if (known && (!kqlib::WithinLimits(bmp->dwWidth, bmp->dwHeight, bmp->wBitCount / 8) || !AffordableFor(file, bmp))) {
       kqlib::ResetRecord(bmp);
       return KQERR_FORMAT;
     }

@@ -81,17 +81,27 @@ File::~File() { Close(); }
 
 bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
   Close();
-  int flags = O_CLOEXEC;
+  const std::string name = ToUtf8(path);
+  // Non-blocking, so that a FIFO or a device in a file's place cannot stall
+  // the open; it is refused below, and the flag is cleared for what is kept.
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   switch (mode) {
     case Mode::kRead: flags |= O_RDONLY; break;
     case Mode::kReadWrite: flags |= O_RDWR; break;
-    case Mode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case Mode::kCreate:
+      // Always a new file of ours: what held the name (a stale temporary, a
+      // planted link) is unlinked, never followed or truncated; a name taken
+      // again between the two calls makes the open fail.
+      flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+      ::unlink(name.c_str());
+      break;
   }
-  const std::string name = ToUtf8(path);
   fd_ = ::open(name.c_str(), flags, 0644);
   if (fd_ < 0) return false;
   struct stat info;
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+  const int status = ::fcntl(fd_, F_GETFL);
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+      ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) {
     Close();
     return false;
   }

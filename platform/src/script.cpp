@@ -1,5 +1,7 @@
 // The headless input script: one command a line, '#' starts a comment.
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/headless.h"
@@ -33,6 +35,39 @@ bool ParseInt(std::string_view word, int low, int high, int* value) {
 
 constexpr int kCoordinateLimit = 100000;
 constexpr int kLongestWait = 24 * 3600 * 1000;
+// Room for some 600 000 pen events, hours of play at one a tick, far beyond
+// any written or generated script; yet the worst parse (a command every four
+// bytes) stays near 120 MB of commands instead of growing without end.
+constexpr uint64_t kLargestScript = 8u << 20;
+
+// The whole file, or false with a message when it cannot be one script.
+bool ReadScriptText(const std::string& path, std::string* text, std::string* error) {
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    *error = "the script " + path + " is a directory";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot read the script " + path;
+    return false;
+  }
+  // Read in pieces, so that an endless source (a device, a pipe) stops at the limit.
+  char piece[64 * 1024];
+  text->clear();
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text->append(piece, static_cast<size_t>(in.gcount()));
+    if (text->size() > kLargestScript) {
+      *error = "the script " + path + " is larger than " + std::to_string(kLargestScript >> 20) + " MiB";
+      return false;
+    }
+  }
+  if (in.bad()) {
+    *error = "cannot read the script " + path;
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -85,6 +120,15 @@ bool ParseScript(std::string_view text, std::vector<Command>* commands, std::str
     commands->push_back(std::move(command));
   }
   return true;
+}
+
+bool LoadScript(const std::string& path, std::vector<Command>* commands, std::string* error) {
+  commands->clear();
+  std::string text;
+  if (!ReadScriptText(path, &text, error)) return false;
+  if (ParseScript(text, commands, error)) return true;
+  *error = path + ": " + *error;
+  return false;
 }
 
 }  // namespace platform::headless

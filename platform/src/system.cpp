@@ -26,8 +26,6 @@ std::wstring GetModuleFileNameW() {
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n > 0) path = FromUtf8(std::string(buffer, static_cast<size_t>(n)));
   }
-  constexpr size_t kMaxPath = 260;
-  if (path.size() >= kMaxPath) path.resize(kMaxPath - 1);
   return path;
 }
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "program_fixture.h"
+#include "program_run.h"
 
 namespace {
+
+using tidewick::test::ProgramRun;
+using tidewick::test::RunProgram;
 
 bool Parse(std::vector<const char*> args, CommandLine* line, std::string* error) {
   args.insert(args.begin(), "tidewick");
@@ -43,22 +46,6 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
   }
 }
 
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-  ProgramRun run;
-  const std::string command = std::string(TIDEWICK_PROGRAM) + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
 class ProgramRunTest : public ::testing::Test {
  protected:
   tidewick::test::ProgramDir dir;
@@ -76,6 +63,30 @@ TEST_F(ProgramRunTest, AMalformedScriptIsRefusedBeforeAnythingRuns) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
   EXPECT_FALSE(std::filesystem::exists(trace));
+}
+
+// Refused with status 2 and a line naming the script, quickly, before anything runs.
+TEST_F(ProgramRunTest, WhatCannotBeAScriptIsRefusedBeforeAnythingRuns) {
+  const std::string huge = dir.PathUtf8() + "huge.txt";
+  std::ofstream(huge) << std::string((8u << 20) + 1, '#');
+  struct Case {
+    std::string script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {dir.PathUtf8(), "is a directory"},
+      {huge, "is larger than 8 MiB"},
+      {"/dev/zero", "is larger than 8 MiB"},
+      {dir.PathUtf8() + "missing.txt", "cannot read the script"},
+  };
+  for (const Case& c : cases) {
+    const std::string trace = dir.PathUtf8() + "trace.txt";
+    const ProgramRun run = RunProgram("--headless --dir " + dir.PathUtf8() + " --trace " + trace + " --script " + c.script, 20);
+    EXPECT_EQ(run.status, 2) << c.script << ": " << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.script), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(trace)) << c.script;
+  }
 }
 
 TEST_F(ProgramRunTest, AScriptRunsToItsEndAndTheProgramEndsWithStatusZero) {

@@ -102,6 +102,38 @@ TEST(LoadBitmap, Failures) {
   }
 }
 
+// Decided: pixels may cost four times the file's size, or one 16-bit 240 x 320
+// screen when that is more; a header claiming beyond it is malformed.
+TEST(LoadBitmap, PixelsBeyondWhatTheFileHoldsAreRefused) {
+  constexpr uint32_t kBound8 = 1000 * 1000;  // 8-bit pixels allowed by a file of a quarter of it
+  struct Case {
+    const char* name;
+    Bytes file;
+    uint32_t result;
+  };
+  const Case cases[] = {
+      {"tiny-giant.shk", kqtest::RawImage(32768, 1024, 16, {}), KQERR_FORMAT},
+      {"tiny-giant-bmp.shk", kqtest::Bmp(4000, 4000, 24, 0, {}), KQERR_FORMAT},
+      {"tiny-screen.shk", kqtest::RawImage(240, 320, 16, {}), KQ_OK},
+      {"quarter.shk", kqtest::RawImage(1000, 1000, 8, Bytes(kBound8 / 4 - 12, 1)), KQ_OK},
+      {"under-quarter.shk", kqtest::RawImage(1000, 1000, 8, Bytes(kBound8 / 4 - 13, 1)), KQERR_FORMAT},
+  };
+  for (const Case& c : cases) {
+    _KQBMP bmp;
+    ASSERT_EQ(CKQBitmapProc::CreateBlankBitmap(&bmp, 2, 2, 16, 6), KQ_OK);
+    EXPECT_EQ(CKQBitmapProc::LoadBitmapW(kqtest::Write(c.name, c.file).c_str(), &bmp, 1, 1), c.result) << c.name;
+    if (c.result == KQ_OK) {
+      EXPECT_EQ(bmp.bValid, 1) << c.name;
+      EXPECT_EQ(bmp.dwSize, bmp.dwWidth * bmp.dwHeight * (bmp.wBitCount / 8)) << c.name;
+    } else {
+      EXPECT_EQ(bmp.pBits, nullptr) << c.name;
+      EXPECT_EQ(bmp.bValid, 0) << c.name;
+      EXPECT_EQ(bmp.dwWidth, 0u) << c.name;
+    }
+    CKQBitmapProc::ClearBitmap(&bmp);
+  }
+}
+
 // Decided: files that disagree with themselves load within their data, the
 // missing bytes as 0, and dwSize is always width x height x bytes per pixel.
 TEST(LoadBitmap, InconsistentFilesStayInsideTheirData) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 
 #include "platform/file.h"
 #include "platform/headless.h"
@@ -22,6 +30,11 @@ class FileTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   std::wstring Path(const char* name) const { return platform::FromUtf8((dir / name).string()); }
+  std::string Contents(const char* name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Put(const char* name, const std::string& text) const { std::ofstream(dir / name, std::ios::binary) << text; }
   fs::path dir;
 };
 
@@ -75,6 +88,61 @@ TEST_F(FileTest, DirectoriesAreNotFiles) {
   platform::File file;
   EXPECT_FALSE(file.Open(platform::FromUtf8(dir.string()), platform::File::Mode::kRead));
   EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.string())));
+}
+
+// Read modes refuse a FIFO; a new file replaces it. Neither may wait on it.
+TEST_F(FileTest, AFifoInAFilesPlaceIsNeverWaitedOn) {
+  struct Case {
+    platform::File::Mode mode;
+    bool opens;
+  };
+  for (const Case& c : {Case{platform::File::Mode::kRead, false}, Case{platform::File::Mode::kReadWrite, false},
+                        Case{platform::File::Mode::kCreate, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    const fs::path fifo = dir / "savedata.dat";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    platform::File file;
+    auto opened = std::async(std::launch::async, [&] { return file.Open(Path("savedata.dat"), c.mode); });
+    if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      // The other end lets the stuck open return, so that the fault fails the test instead of hanging it.
+      ADD_FAILURE() << "the open waited on the FIFO";
+      const int other = ::open(fifo.c_str(), (c.mode == platform::File::Mode::kRead ? O_WRONLY : O_RDONLY) | O_NONBLOCK);
+      opened.wait();
+      if (other >= 0) ::close(other);
+    }
+    EXPECT_EQ(opened.get(), c.opens);
+    EXPECT_EQ(file.IsOpen(), c.opens);
+    EXPECT_EQ(fs::is_regular_file(fifo), c.opens);
+  }
+}
+
+// What holds a new file's name is replaced, never written through: a stale
+// temporary, a planted symbolic or hard link (whose target stays as it was).
+TEST_F(FileTest, ANewFileNeverWritesThroughWhatHeldItsName) {
+  Put("victim", "precious");
+  Put("stale.new", "left by a killed save");
+  fs::create_symlink(dir / "victim", dir / "symlink.new");
+  fs::create_hard_link(dir / "victim", dir / "hardlink.new");
+  fs::create_symlink(dir / "nowhere", dir / "dangling.new");
+  for (const char* name : {"stale.new", "symlink.new", "hardlink.new", "dangling.new"}) {
+    SCOPED_TRACE(name);
+    platform::File file;
+    ASSERT_TRUE(file.Open(Path(name), platform::File::Mode::kCreate));
+    uint32_t count = 0;
+    EXPECT_TRUE(file.Write("new", 3, &count));
+    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name)));
+    EXPECT_EQ(Contents(name), "new");
+    EXPECT_EQ(Contents("victim"), "precious");
+  }
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  EXPECT_EQ(fs::hard_link_count(dir / "victim"), 1u);
+
+  fs::create_directory(dir / "folder.new");
+  platform::File file;
+  EXPECT_FALSE(file.Open(Path("folder.new"), platform::File::Mode::kCreate));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.new"));
 }
 
 TEST(Utf8Test, RoundTripsWideText) {

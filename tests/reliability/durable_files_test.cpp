@@ -142,6 +142,29 @@ TEST_F(DurableFilesTest, ASaveThroughAnyFaultLeavesTheLastGoodSaveWholeAndLoadab
   EXPECT_EQ(SaveOfTheOuting(), good);
 }
 
+// What holds the save's temporary name (left by a killed save, or planted) is
+// replaced: a link's target stays as it was and the save is a file of its own.
+TEST_F(DurableFilesTest, ASaveReplacesWhatHoldsItsTemporaryName) {
+  const fs::path dir = Dir().PathUtf8();
+  const fs::path temporary = dir / "savedata.dat.new";
+  std::ofstream(dir / "victim") << "precious";
+  ASSERT_TRUE(StartOuting(false));
+  Game().AddToKeepNet(33, 1);
+  for (const std::string planted : {"symlink", "hard link", "stale file"}) {
+    SCOPED_TRACE(planted);
+    if (planted == "symlink") fs::create_symlink(dir / "victim", temporary);
+    if (planted == "hard link") fs::create_hard_link(dir / "victim", temporary);
+    if (planted == "stale file") std::ofstream(temporary) << "left by a killed save";
+    Game().m_points += 3;
+    SaveFromGame();
+    EXPECT_EQ(FileBytes("savedata.dat"), SaveOfTheOuting());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "savedata.dat")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(FileBytes("victim"), (Bytes{'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_EQ(fs::hard_link_count(dir / "victim"), 1u);
+  }
+}
+
 TEST_F(DurableFilesTest, AFirstSaveThatFailsLeavesNoSaveToResume) {
   ASSERT_TRUE(StartOuting(false));
   Game().AddToKeepNet(50, 2);

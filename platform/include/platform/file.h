@@ -13,7 +13,7 @@ class File {
   enum class Mode {
     kRead,       // existing file only
     kReadWrite,  // existing file only
-    kCreate,     // created, or emptied when it exists; for writing
+    kCreate,     // a new file for writing; what had the name is removed first, never followed
   };
 
   File() = default;
@@ -21,7 +21,8 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // `exclusive` opens without sharing. Fails when the file is missing (read modes).
+  // `exclusive` opens without sharing. Fails when the file is missing (read
+  // modes) and for anything but a regular file, without waiting on it.
   bool Open(const std::wstring& path, Mode mode, bool exclusive = false);
   bool IsOpen() const { return fd_ >= 0; }
   // Reads up to `size` bytes; `*got` tells how many came (0 at the end).

@@ -46,6 +46,9 @@ struct Command {
 };
 // Parses a whole script; on a malformed line returns false with a message naming the line.
 bool ParseScript(std::string_view text, std::vector<Command>* commands, std::string* error);
+// Reads and parses the script file at `path`; a directory, a file too large to
+// be a script, or one that cannot be read is refused with a message naming it.
+bool LoadScript(const std::string& path, std::vector<Command>* commands, std::string* error);
 // Runs parsed commands; returns when the script ends or the program exits.
 void RunCommands(const std::vector<Command>& commands);
 

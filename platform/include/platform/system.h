@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Full path of the running program (at most 260 characters). With --dir the
-// program is taken to live in that directory.
+// Full path of the running program, never shortened: a cut path would name
+// another folder. With --dir the program is taken to live in that directory.
 std::wstring GetModuleFileNameW();
 // The program directory with a trailing separator.
 std::wstring ProgramDirectory();
