@@ -61,6 +61,7 @@ done
 
 cp -r "$prefix/share/tidewick" "$work/writable"
 mkdir -p "$work/home/.local/share" "$work/elsewhere"
+# Root writes through the modes; the checksums catch a write either way.
 before=$(cd "$work/moved" && find . -type f -exec md5sum {} + | sort)
 chmod -R a-w "$work/moved"
 
