@@ -9,6 +9,7 @@ PACKAGES=(
   libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

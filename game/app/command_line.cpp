@@ -12,7 +12,8 @@ const char kUsage[] =
     "  --headless     run without a window on a virtual clock, driven by an input script\n"
     "  --script FILE  the input script (wait MS, down/move/up/tap X Y, shot FILE.png, end)\n"
     "  --trace FILE   write every service call (frames, sounds, timers, files...) to FILE\n"
-    "  --timing       report how many ticks per second the script ran in real time\n";
+    "  --timing       report how many ticks per second the script ran in real time\n"
+    "  --version      print the version and end\n";
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {
   *line = CommandLine{};
@@ -28,6 +29,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     };
     if (arg == "--help" || arg == "-h") {
       line->help = true;
+    } else if (arg == "--version") {
+      line->version = true;
     } else if (arg == "--headless") {
       line->headless = true;
     } else if (arg == "--fullscreen") {
@@ -53,7 +56,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
       return false;
     }
   }
-  if (line->headless && line->script.empty() && !line->help) {
+  if (line->headless && line->script.empty() && !line->help && !line->version) {
     *error = "--headless needs --script FILE";
     return false;
   }

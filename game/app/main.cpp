@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tidewick: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  if (line.version) {
+    std::puts("tidewick " TIDEWICK_VERSION);
+    return 0;
+  }
   if (line.help) {
     std::fputs(kUsage, stdout);
     return 0;

@@ -31,6 +31,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(Parse({"--scale", "3", "--fullscreen"}, &line, &error));
   EXPECT_EQ(line.scale, 3);
   EXPECT_TRUE(line.fullScreen);
+  // Asking for the version needs no script, even with --headless.
+  ASSERT_TRUE(Parse({"--headless", "--version"}, &line, &error));
+  EXPECT_TRUE(line.version);
 }
 
 TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
@@ -112,6 +115,14 @@ TEST_F(ProgramRunTest, WithoutAnAssetPackItSaysWhereItLookedInOneLine) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   EXPECT_NE(run.output.find(empty), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramRunTest, TheVersionNeedsNoAssetPack) {
+  const std::string empty = dir.PathUtf8() + "empty/";
+  std::filesystem::create_directories(empty);
+  const ProgramRun run = RunProgram("--version --dir " + empty);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "tidewick " TIDEWICK_VERSION "\n");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "  kqconvert png-to-shj IN.png OUT.shj [--quality 94]\n"
     "  kqconvert wav-to-shw IN.wav OUT.shw\n"
     "  kqconvert sheet PACK_DIR OUT.png [--palette palette.shp] [--key K]... [--only TEXT] [--width 1000] [--half]\n"
+    "  kqconvert --version\n"
     "\n"
     "Colours are RGB565 values such as 0x001F. With --key, transparent PNG pixels become\n"
     "the (first) key colour and visible pixels never do; without it a transparent pixel is\n"
@@ -73,6 +74,10 @@ std::optional<assetio::Palette> PaletteFrom(const std::string& file) {
 }
 
 int Run(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::puts("kqconvert " TIDEWICK_VERSION);
+    return 0;
+  }
   const Arguments a = Parse(argc, argv);
   if (a.positional.size() != 3) {
     std::fputs(kUsage, stderr);

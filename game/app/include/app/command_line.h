@@ -5,6 +5,7 @@
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::string script;
   std::string trace;
