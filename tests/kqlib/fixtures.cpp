@@ -1,26 +1,21 @@
 #include "fixtures.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include <jpeglib.h>  // after <cstdio>, which it needs
 
 #include "platform/file.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace kqtest {
 
 const std::wstring& Dir() {
-  static const std::wstring dir = [] {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kqlib_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return platform::FromUtf8(path.string() + "/");
-  }();
+  // Removed when the test process ends.
+  static const tidewick::test::TempDir temp("kqlib-tests");
+  static const std::wstring dir = platform::FromUtf8(temp.Slashed());
   return dir;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -16,33 +15,24 @@
 #include "app/main_frame.h"
 #include "app/settings.h"
 #include "menu/menu_wnd.h"
+#include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 class FrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RestoreDefaultSettings();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps runs of the same test from different build trees apart.
-    std::string name = "menu-test-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-    for (char& c : name) {
-      if (c == '/') c = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
-    options.programDir = dir_.wstring() + L"/";
+    options.programDir = platform::FromUtf8(dir_.Slashed());
     ASSERT_TRUE(platform::Start(options));
   }
 
   void TearDown() override {
     if (launched_) theApp.ExitInstance();
     platform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   // The application's start-up: frame, display, front end.
@@ -116,7 +106,7 @@ class FrontEndTest : public ::testing::Test {
 
   static uint16_t Shown(int x, int y) { return platform::headless::DisplayPixels()[y * 240 + x]; }
 
-  std::filesystem::path dir_;
+  tidewick::test::TempDir dir_{"menu-test"};
   bool launched_ = false;
   CMainFrame* frame_ = nullptr;
   CMenuWnd* menu_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -13,16 +14,13 @@ namespace fs = std::filesystem;
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tidewick-file-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    platform::Start({.programDir = platform::FromUtf8(dir.string() + "/")});
+    platform::Start({.programDir = platform::FromUtf8(dir.Slashed())});
   }
   void TearDown() override {
     platform::ClearFileFaults();
-    fs::remove_all(dir);
   }
   std::wstring Path(const char* name) const { return platform::FromUtf8((dir / name).string()); }
-  fs::path dir;
+  tidewick::test::TempDir dir{"tidewick-file"};
 };
 
 TEST_F(FileTest, WritesReadsAndTracesFilesOfTheProgramDirectory) {
@@ -73,8 +71,8 @@ TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {
 
 TEST_F(FileTest, DirectoriesAreNotFiles) {
   platform::File file;
-  EXPECT_FALSE(file.Open(platform::FromUtf8(dir.string()), platform::File::Mode::kRead));
-  EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.string())));
+  EXPECT_FALSE(file.Open(platform::FromUtf8(dir.Path().string()), platform::File::Mode::kRead));
+  EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.Path().string())));
 }
 
 TEST(Utf8Test, RoundTripsWideText) {

@@ -4,29 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kqlib.h"
 #include "play/game_wnd.h"
+#include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/system.h"
+#include "temp_dir.h"
 
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / ("play-test-" + std::to_string(::getpid()) + "-" +
-                                                     test->test_suite_name() + "-" + test->name());
-    std::filesystem::create_directories(dir_);
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
-    options.programDir = dir_.wstring() + L"/";
+    options.programDir = platform::FromUtf8(dir_.Slashed());
     ASSERT_TRUE(platform::Start(options));
     game_ = std::make_unique<CGameWnd>();
     CKQBitmapProc::CreateBlankBitmap(&game_->m_back, 240, 320, 16, 6);
@@ -37,8 +32,6 @@ class PlayTest : public ::testing::Test {
   void TearDown() override {
     game_.reset();
     platform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   // The float in the water with a fish that will not bite for a while, or
@@ -76,6 +69,6 @@ class PlayTest : public ::testing::Test {
     return names;
   }
 
-  std::filesystem::path dir_;
+  tidewick::test::TempDir dir_{"play-test"};
   std::unique_ptr<CGameWnd> game_;
 };

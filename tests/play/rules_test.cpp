@@ -6,8 +6,8 @@
 using RulesTest = PlayTest;
 
 TEST_F(RulesTest, ProgramDirectoryEndsWithOneSeparator) {
-  EXPECT_EQ(game_->m_dir, dir_.wstring() + L"/");
-  EXPECT_EQ(game_->FilePath(L"palette.shp"), dir_.wstring() + L"/palette.shp");
+  EXPECT_EQ(game_->m_dir, platform::FromUtf8(dir_.Slashed()));
+  EXPECT_EQ(game_->FilePath(L"palette.shp"), platform::FromUtf8(dir_.Slashed()) + L"palette.shp");
 }
 
 TEST_F(RulesTest, SizeClassBoundaries) {
