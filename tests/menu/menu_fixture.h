@@ -19,6 +19,10 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "temp_dir.h"
+#include "trace_fields.h"
+
+using tidewick::test::Sounds;
+using tidewick::test::TraceFields;
 
 class FrontEndTest : public ::testing::Test {
  protected:
@@ -61,23 +65,6 @@ class FrontEndTest : public ::testing::Test {
     const platform::Rect& rect = g_menuRect[entry];
     Tap(rect.left, rect.top);
     Tap(rect.left, rect.top);
-  }
-
-  // The field after the event name of each trace line of that event.
-  static std::vector<std::string> Fields(std::string_view event) {
-    std::vector<std::string> fields;
-    for (const std::string& line : platform::headless::TraceEvents(event)) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      fields.push_back(second == std::string::npos ? "" : line.substr(second + 1));
-    }
-    return fields;
-  }
-  // The file names of the sounds played ("-" for a stop), without their flags.
-  static std::vector<std::string> Sounds() {
-    std::vector<std::string> names;
-    for (const std::string& field : Fields("sound")) names.push_back(field.substr(0, field.find(' ')));
-    return names;
   }
 
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }

@@ -15,6 +15,9 @@
 #include "platform/runtime.h"
 #include "platform/system.h"
 #include "temp_dir.h"
+#include "trace_fields.h"
+
+using tidewick::test::Sounds;
 
 class PlayTest : public ::testing::Test {
  protected:
@@ -46,18 +49,6 @@ class PlayTest : public ::testing::Test {
   void PenMove(int x, int y) { game_->OnMouseMove(platform::kPenButtonDown, {x, y}); }
   void PenUp(int x, int y) { game_->OnLButtonUp(0, {x, y}); }
   void Tick() { game_->OnTimer(kPlayTimerId); }
-
-  // File names of the sounds played so far ("-" for a stop).
-  static std::vector<std::string> Sounds() {
-    std::vector<std::string> names;
-    for (const std::string& line : platform::headless::TraceEvents("sound")) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      const size_t third = line.find(' ', second + 1);
-      names.push_back(line.substr(second + 1, third - second - 1));
-    }
-    return names;
-  }
 
   // The same without the ambient sounds, which come at random.
   static std::vector<std::string> GameSounds() {

@@ -16,11 +16,13 @@
 #include "platform/headless.h"
 #include "play/game_wnd.h"
 #include "program_fixture.h"
+#include "trace_fields.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using platform::headless::TraceEvents;
+using tidewick::test::Sounds;
 
 constexpr int kTickMs = 90;
 
@@ -56,16 +58,6 @@ class MenuFlowTest : public tidewick::test::ProgramFixture {
       platform::headless::WriteScreenshot(std::string(dir) + "/menu-" + name + ".png");
   }
 
-  static Strings Sounds() {
-    Strings names;
-    for (const std::string& line : TraceEvents("sound")) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      const size_t third = line.find(' ', second + 1);
-      names.push_back(line.substr(second + 1, third - second - 1));
-    }
-    return names;
-  }
   static size_t Count(const std::string& event, const std::string& fields) {
     const Strings lines = TraceEvents(event);
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {

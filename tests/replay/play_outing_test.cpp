@@ -9,8 +9,11 @@
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "program_fixture.h"
+#include "trace_fields.h"
 
 namespace {
+
+using tidewick::test::Sounds;
 
 constexpr int kTickMs = 50;
 
@@ -74,17 +77,6 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
   }
 
   static int CountEvents(const char* event) { return static_cast<int>(platform::headless::TraceEvents(event).size()); }
-
-  static std::vector<std::string> SoundNames() {
-    std::vector<std::string> names;
-    for (const std::string& line : platform::headless::TraceEvents("sound")) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      const size_t third = line.find(' ', second + 1);
-      names.push_back(line.substr(second + 1, third - second - 1));
-    }
-    return names;
-  }
 
   static bool Played(const std::vector<std::string>& names, const std::string& name) {
     for (const std::string& n : names)
@@ -153,7 +145,7 @@ TEST_F(PlayOutingTest, AWholeCastFromTapToCatch) {
   Tick();
   Shot("caught");
 
-  const std::vector<std::string> sounds = SoundNames();
+  const std::vector<std::string> sounds = Sounds();
   for (const char* name : {"mncgen.shw", "put.shw", "pong.shw", "getrod.shw", "getrod2.shw", "success.shw"})
     EXPECT_TRUE(Played(sounds, name)) << name;
   EXPECT_FALSE(Played(sounds, "brk.shw"));
@@ -190,7 +182,7 @@ TEST_F(PlayOutingTest, ALineThatBreaksEndsOnTheLostScreen) {
     }
   }
   ASSERT_EQ(Game().m_state, kStateLost);
-  const std::vector<std::string> sounds = SoundNames();
+  const std::vector<std::string> sounds = Sounds();
   ASSERT_GE(sounds.size(), 2u);
   EXPECT_TRUE(Played(sounds, "brk.shw"));
   EXPECT_EQ(sounds.back(), "fail.shw");
