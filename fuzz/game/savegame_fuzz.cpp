@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "keep_net.h"
 #include "platform/headless.h"
 #include "program_driver.h"
 #include "program_fixture.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using namespace tidewick::reliability;
-using Catches = std::vector<std::pair<int32_t, int32_t>>;  // (species, length)
+using tidewick::test::Catches;
 
 uint32_t LittleEndian(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -28,14 +29,6 @@ Catches Expected(const uint8_t* data, size_t size) {
     const auto length = static_cast<int32_t>(LittleEndian(data + at));
     const auto species = static_cast<int32_t>(LittleEndian(data + at + 4));
     if (species >= 0 && species <= 2) catches.emplace_back(species, length);
-  }
-  return catches;
-}
-
-Catches KeepNet() {
-  Catches catches;
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
-    catches.emplace_back(node->species, node->length);
   }
   return catches;
 }
@@ -70,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (Game().m_points != LittleEndian(data)) Fail("the points differ");
-  if (KeepNet() != Expected(data, size)) Fail("the catches differ");
+  if (tidewick::test::KeepNetCatches(Game().m_keepNet) != Expected(data, size)) Fail("the catches differ");
 
   platform::headless::Wait(2 * kPlayTickMs);
   TapAt(kInGameMenuTab);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "keep_net.h"
 #include "menu/menu_wnd.h"
 #include "platform/file.h"
 #include "platform/headless.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kTickMs = 50;
 constexpr int kMenuTickMs = 90;
 
-using Catches = std::vector<std::pair<int, int>>;  // (species, length), oldest first
+using tidewick::test::Catches;
 
 class SaveResumeTest : public tidewick::test::ProgramFixture {
  protected:
@@ -41,13 +42,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
     platform::headless::Wait(kTickMs);
   }
 
-  Catches KeepNet() {
-    Catches catches;
-    for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
-      catches.emplace_back(node->species, node->length);
-    }
-    return catches;
-  }
+  Catches KeepNet() { return tidewick::test::KeepNetCatches(Game().m_keepNet); }
 
   // The keep-net screen as presented, opened from the play screen through the menu.
   uint32_t OpenKeepNet() {
