@@ -55,12 +55,6 @@ Bytes RawImage(uint32_t width, uint32_t height, uint16_t bits, const Bytes& pixe
   return out;
 }
 
-Bytes RawImage16(uint32_t width, uint32_t height, const std::vector<uint16_t>& pixels) {
-  Bytes data;
-  for (uint16_t p : pixels) Put16(&data, p);
-  return RawImage(width, height, 16, data);
-}
-
 Bytes Bmp(uint32_t width, uint32_t height, uint16_t bits, uint32_t sizeImage, const Bytes& data, uint32_t offBits) {
   Bytes out = {'B', 'M'};
   Put32(&out, static_cast<uint32_t>(offBits + data.size()));

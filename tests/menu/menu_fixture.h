@@ -20,6 +20,7 @@
 #include "platform/runtime.h"
 #include "temp_dir.h"
 #include "trace_fields.h"
+#include "tw_image.h"
 
 using tidewick::test::Sounds;
 using tidewick::test::TraceFields;
@@ -78,17 +79,7 @@ class FrontEndTest : public ::testing::Test {
   }
   // A raw 16-bit picture of one colour.
   void WriteImage(const std::string& name, uint32_t width, uint32_t height, uint16_t colour) const {
-    std::vector<uint8_t> bytes = {'T', 'W'};
-    for (uint32_t value : {width, height}) {
-      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-    bytes.push_back(16);
-    bytes.push_back(0);
-    for (uint32_t i = 0; i < width * height; ++i) {
-      bytes.push_back(static_cast<uint8_t>(colour));
-      bytes.push_back(static_cast<uint8_t>(colour >> 8));
-    }
-    WriteBytes(name, bytes);
+    WriteBytes(name, assetio::EncodeTwImage({width, height, 16, std::vector<uint16_t>(size_t{width} * height, colour)}));
   }
 
   static uint16_t Shown(int x, int y) { return platform::headless::DisplayPixels()[y * 240 + x]; }
