@@ -41,7 +41,15 @@ class PlayTest : public ::testing::Test {
   // one just hooked.
   void PutFloatInWater(int32_t state, int x = 240, int y = 200) {
     game_->m_state = state;
-    game_->m_fish = FishRecord{1, 30, 17, 100, state == kStateHooked ? 0 : 200, 5, 0, 0, x, y, 1};
+    game_->m_fish = FishRecord{.species = 1,
+                               .length = 30,
+                               .power = 17,
+                               .stamina = 100,
+                               .counter = state == kStateHooked ? 0 : 200,
+                               .dir = 5,
+                               .x = x,
+                               .y = y,
+                               .active = 1};
     game_->m_animStep = 0;
   }
 

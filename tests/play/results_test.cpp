@@ -15,7 +15,8 @@ using ResultsTest = PlayTest;
 TEST_F(ResultsTest, LandingTakesSixTicksAndItsLastEndsTheTickAtOnce) {
   game_->m_state = kStateLanding;
   game_->m_animStep = 0;
-  game_->m_fish = FishRecord{1, 31, 17, 100, 0, 5, 0, 0, 300, 305, 1};
+  game_->m_fish =
+      FishRecord{.species = 1, .length = 31, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
   game_->m_points = 5;
   for (int tick = 1; tick <= 5; ++tick) {
     Tick();
@@ -47,7 +48,8 @@ TEST_F(ResultsTest, ThreeLandingsFillTheKeepNetInOrder) {
   for (const auto& [species, length] : catches) {
     game_->m_state = kStateLanding;
     game_->m_animStep = 0;
-    game_->m_fish = FishRecord{species, length, 17, 100, 0, 5, 0, 0, 300, 305, 1};
+    game_->m_fish = FishRecord{
+        .species = species, .length = length, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
     for (int tick = 0; tick < 6; ++tick) Tick();
     points += CGameWnd::CatchPoints(species, length);
   }
@@ -76,7 +78,8 @@ TEST_F(ResultsTest, ResultScreenAnimatesTheFishAndChangesNothingElse) {
   for (const auto& c : cases) {
     game_->m_state = c.state;
     game_->m_tick = c.tick;
-    game_->m_fish = FishRecord{2, c.length, 17, 100, 0, 5, 0, 0, 300, 305, 1};
+    game_->m_fish = FishRecord{
+        .species = 2, .length = c.length, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
     const uint32_t clock = game_->m_clock;
     platform::headless::ClearTrace();
     Tick();

@@ -32,7 +32,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
 
   // A tired fish on the line at the angler's feet: the play loop lands it and shows it caught.
   void LandFish(int species, int length) {
-    Game().m_fish = FishRecord{species, length, 10, 0, 0, 5, 0, 0, 300, 305, 0};
+    Game().m_fish = FishRecord{.species = species, .length = length, .power = 10, .dir = 5, .x = 300, .y = 305};
     Game().m_tension = 50.0f;
     Game().m_state = kStateHooked;
     for (int i = 0; i < 20 && Game().m_state != kStateCaught; ++i) platform::headless::Wait(kTickMs);
