@@ -3,19 +3,19 @@
 // points and every catch of a known species come back in file order, and
 // nothing reads or draws outside a buffer.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "keep_net.h"
 #include "platform/headless.h"
 #include "program_driver.h"
-#include "program_fixture.h"
+#include "running_program.h"
 
 namespace {
 
 using namespace tidewick::reliability;
+using tidewick::fuzz::Fail;
+using tidewick::fuzz::RunningProgram;
 using tidewick::test::Catches;
 
 uint32_t LittleEndian(const uint8_t* bytes) {
@@ -33,29 +33,10 @@ Catches Expected(const uint8_t* data, size_t size) {
   return catches;
 }
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "fuzz_savegame: %s\n", what);
-  std::abort();
-}
-
-struct Program {
-  tidewick::test::ProgramDir dir;
-  Program() {
-    StartProgramIn(dir.Path());
-    if (!WaitForScreen(SCREEN_MENU)) Fail("no main menu");
-  }
-};
-
-Program& Running() {
-  static Program program;
-  return program;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Program& program = Running();
-  WriteProgramFile(program.dir.File(L"savedata.dat"), data, size);
+  WriteProgramFile(RunningProgram().File(L"savedata.dat"), data, size);
   const bool resumed = StartOuting(true);
   if (resumed != (size >= 4)) Fail(resumed ? "a file without points resumed" : "a file with points did not resume");
   if (!resumed) {
