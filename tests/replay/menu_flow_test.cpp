@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/headless.h"
 #include "play/game_wnd.h"
 #include "program_fixture.h"
+#include "screenshot.h"
 #include "trace_fields.h"
 
 namespace {
@@ -52,11 +52,7 @@ class MenuFlowTest : public tidewick::test::ProgramFixture {
     platform::headless::Tap(rect.left + 20, rect.top + 10);
   }
 
-  // Saves a screenshot where TIDEWICK_MENU_SHOTS points, for looking at.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_MENU_SHOTS"))
-      platform::headless::WriteScreenshot(std::string(dir) + "/menu-" + name + ".png");
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("menu-" + name); }
 
   static size_t Count(const std::string& event, const std::string& fields) {
     const Strings lines = TraceEvents(event);

@@ -1,6 +1,5 @@
 // Whole casts through the real program: the front end hands over to an
 // outing, and a player's pen charges, casts, strikes and fights.
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "program_fixture.h"
+#include "screenshot.h"
 #include "trace_fields.h"
 
 namespace {
@@ -42,11 +42,7 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
     return Game().m_state == state;
   }
 
-  // Saves a screenshot where TIDEWICK_PLAY_SHOTS points, for looking at.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_PLAY_SHOTS"))
-      platform::headless::WriteScreenshot(std::string(dir) + "/play-" + name + ".png");
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("play-" + name); }
 
   void ChargeAndCast(int ticks) {
     platform::headless::PenDown(120, 200);

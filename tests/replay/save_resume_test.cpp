@@ -1,6 +1,5 @@
 // An outing saved from the in-game menu, left for the main menu, and resumed
 // through the front end's resume entry and map: the same catches and points.
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "program_fixture.h"
+#include "screenshot.h"
 
 namespace {
 
@@ -52,12 +52,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
     return platform::headless::DisplayCrc();
   }
 
-  // Screens worth looking at go where TIDEWICK_SAVE_SHOTS points.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_SAVE_SHOTS")) {
-      platform::headless::WriteScreenshot(std::string(dir) + "/menu-ingame-" + name + ".png");
-    }
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("menu-ingame-" + name); }
 };
 
 TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
