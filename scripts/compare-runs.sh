@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Shows that a change keeps the program's behaviour: builds two revisions and
 # plays the same scripted runs (tests/compare) on both, then compares every
-# trace, shot, exit status and file the runs left, byte for byte.
+# trace, exit status and file the runs left, byte for byte, and every shot
+# pixel for pixel (a change of the PNG encoder alone is not a change of what
+# the player sees).
 #   scripts/compare-runs.sh BASE [HEAD]
 # BASE and HEAD are git revisions; without HEAD the working tree as it is,
 # uncommitted changes and new files included. The runs are always this
@@ -75,6 +77,8 @@ while IFS= read -r file; do
   elif [ ! -e "$head_file" ]; then
     echo "only in $1: $file"
   elif cmp -s "$base_file" "$head_file"; then
+    continue
+  elif [[ $file == *.png ]] && cmp -s <(pngtopnm "$base_file") <(pngtopnm "$head_file"); then
     continue
   elif [[ $file == *.trace || $file == *.exit ]]; then
     echo "differs: $file"
