@@ -1,5 +1,6 @@
 // What a player must still see: the place, the angler and the float under the
-// deepest night shading, and a calm patch of water where the float rests.
+// deepest night shading, a calm patch of water where the float rests, and
+// whole fish inside their cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +96,28 @@ TEST_F(PackPictures, WaterIsCalmWhereTheFloatRests) {
           glints += ((p >> 8) & 0xF8) >= 216 && ((p >> 3) & 0xFC) >= 216;
         }
       EXPECT_EQ(glints, 0u) << "scene " << scene << " frame " << frame;
+    }
+}
+
+TEST_F(PackPictures, EveryFishStaysInsideItsCell) {
+  // Only the line may reach the top edge; the fish keeps clear of the sides
+  // and the bottom, so no tail is cut and no neighbour's fin shows.
+  constexpr uint32_t kMargin = 4, kCell = 100;
+  const std::vector<uint16_t> palette = PaletteEntries("palette.shp");
+  for (const char* species : {"pirami", "bunga", "inga"})
+    for (int frame = 1; frame <= 3; ++frame) {
+      const std::string file = std::string(species) + "0" + std::to_string(frame) + ".shk";
+      _KQBMP bmp;
+      ASSERT_EQ(CKQBitmapProc::LoadBitmapW(Wide(PackPath(file)).c_str(), &bmp, 0, 0), KQ_OK) << file;
+      for (uint32_t cell = 0; cell < 5; ++cell) {
+        std::size_t outside = 0;
+        for (uint32_t y = 0; y < bmp.dwHeight; ++y)
+          for (uint32_t x = 0; x < kCell; ++x) {
+            const bool nearEdge = x < kMargin || x >= kCell - kMargin || y >= bmp.dwHeight - kMargin;
+            outside += nearEdge && ColourAt(bmp, palette, cell * kCell + x, y) != 0x001F;
+          }
+        EXPECT_EQ(outside, 0u) << file << " size " << cell;
+      }
     }
 }
 
