@@ -1,6 +1,7 @@
 // One function per family of the pack; each writes its files through the Pack.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "pack.h"
@@ -29,5 +30,8 @@ void DrawCredits(Pack& pack);
 void DrawHelp(Pack& pack);
 
 void SynthesiseSounds(Pack& pack);
+
+// Not part of the pack: the program's icon, PNGs and an SVG, into their own directory.
+void DrawIcons(const std::string& directory);
 
 }  // namespace assetgen

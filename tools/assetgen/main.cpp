@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     assetgen::DrawCredits(pack);
     assetgen::DrawHelp(pack);
     assetgen::SynthesiseSounds(pack);
+    assetgen::DrawIcons((std::filesystem::path(argv[1]) / "icons").string());
     std::printf("assetgen: wrote %d files to %s\n", pack.filesWritten(), argv[1]);
     // Hand back the font caches, so that leak checkers in sanitizer builds see a clean exit.
     cairo_debug_reset_static_data();
