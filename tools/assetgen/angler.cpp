@@ -93,7 +93,7 @@ void Figure(cairo_t* cr, const Pose& pose) {
   cairo_pattern_destroy(light);
   cairo_move_to(cr, cx - 12 + narrow, leftShoulder.y - 5);  // the rim of light on the lit shoulder
   cairo_curve_to(cr, cx - 24 + narrow, leftShoulder.y - 3, cx - 25, 62, cx - 25, 76);
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 2.5);
   SetColour(cr, kRim);
   cairo_stroke(cr);
   FillRect(cr, cx - 1 - pose.twist * 6, shoulderY + 6, 2, 50, kJacketShade);  // the back seam, moving with the turn
@@ -132,7 +132,7 @@ void Figure(cairo_t* cr, const Pose& pose) {
   cairo_curve_to(cr, head.x - 8, head.y - 14, head.x - 3, head.y - 16, head.x + 2, head.y - 16);
   cairo_move_to(cr, head.x - 14, head.y - 3);
   cairo_curve_to(cr, head.x - 12, head.y - 8, head.x - 6, head.y - 9, head.x - 1, head.y - 9.5);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 2);
   SetColour(cr, kRim);
   cairo_stroke(cr);
 

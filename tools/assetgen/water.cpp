@@ -38,12 +38,15 @@ void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int 
         const Canvas::Pixel shore = land.At(std::clamp(x + wobble, 0, width - 1), mirrorY);
         colour = Mix(colour, Shade(Rgb8(shore.r, shore.g, shore.b), 0.85), mirrorWeight);
       }
-      // Sparkles: sparse everywhere, dense in the glitter path that widens towards the viewer.
-      const double pathHalfWidth = 14 + 60 * depth;
-      const bool inPath = std::abs(x - style.glitterColumn) < pathHalfWidth * (0.7 + 0.3 * Hash01(band, 3, style.seed));
-      const double threshold = inPath ? 0.78 : 0.9;
-      if (calm == 0 && ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.4 : 0.7) && depth > 0.04)
-        colour = Mix(colour, ink::kGlint, 0.55 + 0.4 * (ripple - threshold) / (1 - threshold));
+      // Sparkles: sparse everywhere, dense and near white in the moon's path,
+      // which narrows towards its middle and widens towards the viewer; the
+      // path is what the night leaves brightest on the water.
+      const double pathHalfWidth = (14 + 60 * depth) * (0.7 + 0.3 * Hash01(band, 3, style.seed));
+      const double fromPath = std::abs(x - style.glitterColumn) / pathHalfWidth;
+      const bool inPath = fromPath < 1;
+      const double threshold = inPath ? 0.55 + 0.3 * fromPath : 0.9;
+      if (calm == 0 && ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.3 : 0.7) && depth > 0.04)
+        colour = Mix(colour, ink::kGlint, (inPath ? 0.8 : 0.55) + 0.2 * (ripple - threshold) / (1 - threshold));
       frame.Set(x, y, {Channel(colour.r), Channel(colour.g), Channel(colour.b), 255});
     }
   }
