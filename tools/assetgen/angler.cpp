@@ -26,9 +26,12 @@ struct Pose {
   double twist = 0;  // the shoulders turning: > 0 winds the rod shoulder back, < 0 follows through
 };
 
-constexpr Colour kJacket = Rgb8(88, 112, 64);
-constexpr Colour kJacketLit = Rgb8(120, 146, 84);
-constexpr Colour kJacketShade = Rgb8(60, 80, 46);
+constexpr Colour kShirt = Rgb8(70, 104, 154);
+constexpr Colour kShirtLit = Rgb8(104, 140, 190);
+constexpr Colour kShirtShade = Rgb8(46, 70, 112);
+constexpr Colour kVest = Rgb8(150, 138, 88);
+constexpr Colour kVestLit = Rgb8(186, 172, 116);
+constexpr Colour kVestShade = Rgb8(104, 94, 60);
 constexpr Colour kSkin = Rgb8(228, 178, 138);
 constexpr Colour kHat = Rgb8(232, 210, 146);  // pale straw: it stays faintly lit at night
 constexpr Colour kHatShade = Rgb8(170, 146, 90);
@@ -38,7 +41,7 @@ void Limb(cairo_t* cr, Point from, Point to, double bulge) {
   const double mx = (from.x + to.x) / 2, my = (from.y + to.y) / 2;
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
   const Point elbow{mx - dy / length * bulge, my + dx / length * bulge};
-  for (auto [width, colour] : {std::pair{10.0, ink::kOutline}, std::pair{7.5, kJacket}}) {
+  for (auto [width, colour] : {std::pair{10.0, ink::kOutline}, std::pair{7.5, kShirt}}) {
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, elbow.x, elbow.y);
     cairo_line_to(cr, to.x, to.y);
@@ -48,7 +51,14 @@ void Limb(cairo_t* cr, Point from, Point to, double bulge) {
     SetColour(cr, colour);
     cairo_stroke(cr);
   }
-  // The light catches the upper edge of the sleeve.
+  // A turned-back cuff at the wrist, then the light on the sleeve's upper edge.
+  const double cuff = std::fmin(5.0, std::hypot(to.x - elbow.x, to.y - elbow.y) / 2);
+  const double ux = (to.x - elbow.x) / std::hypot(to.x - elbow.x, to.y - elbow.y), uy = (to.y - elbow.y) / std::hypot(to.x - elbow.x, to.y - elbow.y);
+  cairo_move_to(cr, to.x - ux * cuff, to.y - uy * cuff);
+  cairo_line_to(cr, to.x - ux * 2, to.y - uy * 2);
+  cairo_set_line_width(cr, 7.5);
+  SetColour(cr, kShirtLit);
+  cairo_stroke(cr);
   const Point upper = from.y <= to.y ? from : to;
   cairo_move_to(cr, upper.x - 2.5, upper.y - 3);
   cairo_line_to(cr, elbow.x - 2.5, elbow.y - 3);
@@ -75,34 +85,69 @@ void Figure(cairo_t* cr, const Pose& pose) {
   const double narrow = 5 * std::fabs(pose.twist), tilt = 6 * pose.twist;
   const Point leftShoulder{cx - 19 + narrow, shoulderY + 4 + tilt * 0.5},
       rightShoulder{cx + 19 - narrow, shoulderY + 4 - tilt * 0.5};
-  // Torso: a jacket from the shoulders down past the bottom edge, lit from the left.
-  cairo_move_to(cr, cx - 24, 101);
-  cairo_curve_to(cr, cx - 26, 70, cx - 26 + narrow, leftShoulder.y - 4, cx - 12 + narrow, leftShoulder.y - 6);
-  cairo_line_to(cr, cx + 12 - narrow, rightShoulder.y - 6);
-  cairo_curve_to(cr, cx + 26 - narrow, rightShoulder.y - 4, cx + 26, 70, cx + 24, 101);
+  // Torso: a shirt from the shoulders down past the bottom edge, narrower at
+  // the waist, under a fishing vest with a big back pocket; lit from the left.
+  auto shade = [cr, cx](Colour lit, Colour mid, Colour dark) {
+    cairo_pattern_t* light = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
+    cairo_pattern_add_color_stop_rgb(light, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(light, 0.5, mid.r, mid.g, mid.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+  };
+  auto outline = [cr](double width) {
+    SetColour(cr, ink::kOutline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+  };
+  cairo_move_to(cr, cx - 22, 101);
+  cairo_curve_to(cr, cx - 21, 90, cx - 18, 84, cx - 20, 74);
+  cairo_curve_to(cr, cx - 23, 64, cx - 25 + narrow, leftShoulder.y + 2, cx - 21 + narrow, leftShoulder.y - 3);
+  cairo_curve_to(cr, cx - 17 + narrow, leftShoulder.y - 7, cx - 10, leftShoulder.y - 8, cx - 6, leftShoulder.y - 8);
+  cairo_line_to(cr, cx + 6, rightShoulder.y - 8);
+  cairo_curve_to(cr, cx + 10, rightShoulder.y - 8, cx + 17 - narrow, rightShoulder.y - 7, cx + 21 - narrow, rightShoulder.y - 3);
+  cairo_curve_to(cr, cx + 25 - narrow, rightShoulder.y + 2, cx + 23, 64, cx + 20, 74);
+  cairo_curve_to(cr, cx + 18, 84, cx + 21, 90, cx + 22, 101);
   cairo_close_path(cr);
-  SetColour(cr, ink::kOutline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* light = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
-  cairo_pattern_add_color_stop_rgb(light, 0, kJacketLit.r, kJacketLit.g, kJacketLit.b);
-  cairo_pattern_add_color_stop_rgb(light, 0.5, kJacket.r, kJacket.g, kJacket.b);
-  cairo_pattern_add_color_stop_rgb(light, 1, kJacketShade.r, kJacketShade.g, kJacketShade.b);
-  cairo_set_source(cr, light);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
-  cairo_move_to(cr, cx - 12 + narrow, leftShoulder.y - 5);  // the rim of light on the lit shoulder
-  cairo_curve_to(cr, cx - 24 + narrow, leftShoulder.y - 3, cx - 25, 62, cx - 25, 76);
+  outline(2);
+  shade(kShirtLit, kShirt, kShirtShade);
+  // The vest: shoulder straps to the collar, armholes cut round the shoulders.
+  cairo_move_to(cr, cx - 21, 101);
+  cairo_curve_to(cr, cx - 20, 90, cx - 17, 84, cx - 19, 74);
+  cairo_curve_to(cr, cx - 21, 66, cx - 18 + narrow, shoulderY + 6, cx - 13 + narrow * 0.6, leftShoulder.y - 7);
+  cairo_line_to(cr, cx - 6, leftShoulder.y - 8);
+  cairo_line_to(cr, cx + 6, rightShoulder.y - 8);
+  cairo_line_to(cr, cx + 13 - narrow * 0.6, rightShoulder.y - 7);
+  cairo_curve_to(cr, cx + 18 - narrow, shoulderY + 6, cx + 21, 66, cx + 19, 74);
+  cairo_curve_to(cr, cx + 17, 84, cx + 20, 90, cx + 21, 101);
+  cairo_close_path(cr);
+  outline(1.5);
+  shade(kVestLit, kVest, kVestShade);
+  const double seam = cx - pose.twist * 6;  // the back's middle, moving with the turn
+  RoundedRect(cr, seam - 12, shoulderY + 14, 24, 22, 3);  // the big back pocket and its flap
+  SetColour(cr, kVestShade);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  FillRect(cr, seam - 12, shoulderY + 14, 24, 5, kVestShade);
+  FillRect(cr, seam - 1, shoulderY + 17, 2, 2, Rgb8(210, 200, 170));  // its press stud
+  cairo_move_to(cr, cx - 13 + narrow, leftShoulder.y - 5);  // the rim of light on the lit shoulder
+  cairo_curve_to(cr, cx - 22 + narrow, leftShoulder.y - 4, cx - 24, 62, cx - 21, 76);
   cairo_set_line_width(cr, 2.5);
   SetColour(cr, kRim);
   cairo_stroke(cr);
-  FillRect(cr, cx - 1 - pose.twist * 6, shoulderY + 6, 2, 50, kJacketShade);  // the back seam, moving with the turn
-  FillRect(cr, cx - 16, shoulderY + 16, 10, 8, kJacketShade);  // a pocket flap of the vest
-  FillRect(cr, cx + 6, shoulderY + 16, 10, 8, kJacketShade);
 
   // Head with a bucket hat; the collar of a shirt shows at the neck.
   const Point head{cx + pose.lean * 0.35 + pose.twist * 4, shoulderY - 14};
   FillRect(cr, head.x - 5, shoulderY - 6, 10, 6, kSkin);
+  cairo_move_to(cr, head.x - 8, shoulderY - 3);  // the shirt's collar
+  cairo_line_to(cr, head.x, shoulderY - 1);
+  cairo_line_to(cr, head.x + 8, shoulderY - 3);
+  cairo_line_to(cr, head.x + 7, shoulderY + 1);
+  cairo_line_to(cr, head.x - 7, shoulderY + 1);
+  cairo_close_path(cr);
+  SetColour(cr, kShirtLit);
+  cairo_fill(cr);
   cairo_arc(cr, head.x, head.y, 10.5, 0, 2 * kPi);
   SetColour(cr, ink::kOutline);
   cairo_fill(cr);
