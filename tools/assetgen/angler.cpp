@@ -52,8 +52,8 @@ void Limb(cairo_t* cr, Point from, Point to, double bulge) {
     cairo_stroke(cr);
   }
   // A turned-back cuff at the wrist, then the light on the sleeve's upper edge.
-  const double cuff = std::fmin(5.0, std::hypot(to.x - elbow.x, to.y - elbow.y) / 2);
-  const double ux = (to.x - elbow.x) / std::hypot(to.x - elbow.x, to.y - elbow.y), uy = (to.y - elbow.y) / std::hypot(to.x - elbow.x, to.y - elbow.y);
+  const double forearm = std::hypot(to.x - elbow.x, to.y - elbow.y), cuff = std::fmin(5.0, forearm / 2);
+  const double ux = (to.x - elbow.x) / forearm, uy = (to.y - elbow.y) / forearm;
   cairo_move_to(cr, to.x - ux * cuff, to.y - uy * cuff);
   cairo_line_to(cr, to.x - ux * 2, to.y - uy * 2);
   cairo_set_line_width(cr, 7.5);
