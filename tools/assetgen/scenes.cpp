@@ -332,27 +332,28 @@ void DrawScene(Pack& pack, int scene, const SceneDesign& design) {
 }  // namespace
 
 void DrawScenes(Pack& pack) {
-  // Water keeps its blue channel near full scale, so the night leaves it deep blue, not black.
+  // Water keeps its blue channel near full scale, so the night leaves it deep blue, not black:
+  // cobalt under the dam, clear blue on the lake, light and quick in the river, teal in the pond.
   DrawScene(pack, 0,
-            {{124, Rgb8(196, 222, 240), Rgb8(54, 120, 226), 0.5, 0, 21, 330}, {326, 50, 11}, ReservoirShore,
+            {{124, Rgb8(190, 214, 240), Rgb8(40, 98, 224), 0.5, 0, 21, 330}, {326, 50, 11}, ReservoirShore,
              [](cairo_t* cr, int frame) {
                ReservoirOutflow(cr, frame);
                Riprap(cr);
              }});
   DrawScene(pack, 1,
-            {{126, Rgb8(192, 218, 240), Rgb8(48, 112, 224), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
+            {{126, Rgb8(200, 230, 240), Rgb8(40, 128, 216), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
              [](cairo_t* cr, int) {
                Jetty(cr);
                Beach(cr);
              }});
   DrawScene(pack, 2,
-            {{112, Rgb8(186, 214, 232), Rgb8(62, 126, 222), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
+            {{112, Rgb8(190, 222, 228), Rgb8(70, 140, 208), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
              [](cairo_t* cr, int frame) {
                RiverCurrent(cr, frame);
                GravelBank(cr);
              }});
   DrawScene(pack, 3,
-            {{124, Rgb8(190, 216, 222), Rgb8(52, 118, 212), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
+            {{124, Rgb8(186, 216, 214), Rgb8(40, 132, 214), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
              [](cairo_t* cr, int frame) {
                LilyPads(cr, frame);
                ReedClump(cr, 126, 312, 70, 77);
