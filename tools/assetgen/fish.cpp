@@ -267,22 +267,26 @@ void DrawFish(cairo_t* cr, const Species& species, double length, double bend, d
 constexpr double kBends[3] = {-0.6, 0.0, 0.6};  // shown 0, 1, 2, 1: a wriggle from side to side
 
 // The longest fish up to `length` whose every wriggle frame stays inside the
-// cell's margin, measured on a scratch canvas with the line hanging at x 150.
+// cell's margin, measured on a scratch canvas with the line hanging at x 120.
+// A fish grows about in proportion to its length, so each pass shrinks it by
+// its worst overshoot.
 double FittedLength(const Species& species, double length) {
-  constexpr int kScratch = 320, kLine = 150;
-  for (;; length *= 0.97) {
-    bool fits = true;
+  constexpr int kScratch = 240, kLine = 120;
+  constexpr double kRoomSideways = kPieceWidth / 2 - kMargin, kRoomDown = kPieceHeight - kMargin;
+  for (;;) {
+    double overshoot = 0;
     for (double bend : kBends) {
       Canvas scratch(kScratch, kScratch);
       DrawFish(scratch.cr(), species, length, bend, kLine);
-      for (int y = 0; y < kScratch && fits; ++y)
-        for (int x = 0; x < kScratch && fits; ++x) {
+      for (int y = 0; y < kScratch; ++y)
+        for (int x = 0; x < kScratch; ++x) {
           if (x == kLine || scratch.At(x, y).a == 0) continue;  // the line may run to the top
-          fits = x - kLine >= kMargin - kPieceWidth / 2 && x - kLine < kPieceWidth / 2 - kMargin &&
-                 y < kPieceHeight - kMargin;
+          const double sideways = x < kLine ? kLine - x : x - kLine + 1;
+          overshoot = std::fmax(overshoot, std::fmax(sideways / kRoomSideways, (y + 1) / kRoomDown));
         }
     }
-    if (fits) return length;
+    if (overshoot <= 1) return length;
+    length *= std::fmin(0.98, 1 / overshoot);
   }
 }
 }  // namespace

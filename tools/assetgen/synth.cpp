@@ -100,7 +100,7 @@ assetio::PcmSound Track::ToPcm(double rmsDb) const {
   }
   // The limiter flattens loud peaks, so the gain is found by a few corrections.
   double gain = 1;
-  for (int pass = 0; pass < 6; ++pass) gain *= std::pow(10.0, (rmsDb - RmsDb(samples, gain)) / 20);
+  for (int pass = 0; pass < 3; ++pass) gain *= std::pow(10.0, (rmsDb - RmsDb(samples, gain)) / 20);
   assetio::PcmSound sound{1, kSampleRate, 16, {}};
   sound.data.reserve(samples.size() * 2);
   for (double sample : samples) {
