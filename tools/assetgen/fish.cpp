@@ -34,12 +34,12 @@ const Species kSpecies[3] = {
     // A slim silvery fish with a dark stripe along its side and a deeply forked tail.
     {"pirami", 0.1, 0.09, 0.38, 0.4, 0.58, Rgb8(64, 92, 122), Rgb8(192, 206, 218), Rgb8(244, 246, 242),
      Rgb8(150, 170, 190), Rgb8(176, 190, 200), Tail::kForked, false, false, true},
-    // A deep-bodied bronze fish: a high arched back behind a small head, a long dorsal fin.
-    {"bunga", 0.34, 0.17, 0.42, 0.3, 0.72, Rgb8(92, 66, 28), Rgb8(186, 136, 54), Rgb8(232, 200, 120),
-     Rgb8(132, 86, 40), Rgb8(196, 112, 60), Tail::kNotched, true, false, false},
-    // A long olive-golden fish with big scales, orange lower fins and barbels at its mouth.
-    {"inga", 0.16, 0.14, 0.36, 0.32, 0.74, Rgb8(96, 90, 40), Rgb8(214, 170, 62), Rgb8(244, 224, 160),
-     Rgb8(120, 96, 50), Rgb8(226, 116, 54), Tail::kForked, true, true, false},
+    // A deep-bodied bronze fish: a high arched back behind a small head, a long dorsal fin, red fins.
+    {"bunga", 0.34, 0.17, 0.42, 0.3, 0.72, Rgb8(100, 62, 30), Rgb8(198, 140, 62), Rgb8(238, 206, 140),
+     Rgb8(128, 66, 38), Rgb8(222, 92, 56), Tail::kNotched, true, false, false},
+    // A long olive fish with big scales, orange lower fins and barbels at its mouth.
+    {"inga", 0.16, 0.14, 0.36, 0.32, 0.74, Rgb8(66, 78, 40), Rgb8(176, 162, 72), Rgb8(238, 224, 164),
+     Rgb8(92, 90, 52), Rgb8(222, 128, 62), Tail::kForked, true, true, false},
 };
 
 struct Point {
@@ -252,15 +252,17 @@ void DrawFish(cairo_t* cr, const Species& species, double length, double bend, d
 
   if (species.barbels) {  // two pairs, the long ones at the corner of the mouth
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, std::fmax(1.3, length / 60));
-    SetColour(cr, Shade(species.back, 0.6));
     const Point corner = body.Side(0.04, -0.6), lip = body.Side(0.015, -0.2);
-    for (auto [from, reach] : {std::pair{corner, 0.13}, std::pair{lip, 0.08}}) {
-      cairo_move_to(cr, from.x, from.y);
-      cairo_curve_to(cr, from.x - length * reach * 0.5, from.y + length * reach * 0.2, from.x - length * reach * 0.7,
-                     from.y + length * reach * 0.6, from.x - length * reach * 0.55, from.y + length * reach);
-      cairo_stroke(cr);
-    }
+    const double thickness = std::fmax(1.2, length / 70);
+    for (auto [width, colour] : {std::pair{thickness + 1.2, rim}, std::pair{thickness, Rgb8(226, 186, 140)}})
+      for (auto [from, reach] : {std::pair{corner, 0.16}, std::pair{lip, 0.1}}) {
+        cairo_move_to(cr, from.x, from.y);
+        cairo_curve_to(cr, from.x - length * reach * 0.5, from.y + length * reach * 0.2, from.x - length * reach * 0.7,
+                       from.y + length * reach * 0.6, from.x - length * reach * 0.55, from.y + length * reach);
+        cairo_set_line_width(cr, width);
+        SetColour(cr, colour);
+        cairo_stroke(cr);
+      }
   }
 }
 
