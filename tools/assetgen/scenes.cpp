@@ -207,8 +207,9 @@ void RiverCurrent(cairo_t* cr, int frame) {
     const double depth = (y - 112) / 208, length = 10 + 40 * depth;
     const double speed = (1 + 2 * depth) * 60;  // a whole number of scene widths per loop when wrapped
     const double x = std::fmod(kSceneWidth * Hash01(i, 2, 61) + speed * frame, kSceneWidth + 60) - 30;
-    if (Calmness(static_cast<int>(x), static_cast<int>(y)) > 0 ||
-        Calmness(static_cast<int>(x + length), static_cast<int>(y)) > 0)
+    const int row = static_cast<int>(y);
+    if (Calmness(static_cast<int>(x), row) > 0 || Calmness(static_cast<int>(x + length / 2), row) > 0 ||
+        Calmness(static_cast<int>(x + length), row) > 0)
       continue;
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + length, y + 0.5);

@@ -7,12 +7,16 @@ namespace assetgen {
 
 namespace {
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
-constexpr double kCalmFeather = 14;
+
+// The calm is an oval eddy round the landing area, so that it reads as water
+// and not as a box: its rim passes through the area's corners.
+constexpr double kCalmX = (kCalmLeft + kCalmRight) / 2.0, kCalmY = (kCalmTop + kCalmBottom) / 2.0;
+constexpr double kCalmRx = (kCalmRight - kCalmLeft + 1) / 2.0 * 1.42, kCalmRy = (kCalmBottom - kCalmTop + 1) / 2.0 * 1.42;
 }  // namespace
 
 double Calmness(int x, int y) {
-  const double outside = std::max({kCalmLeft - x, x - kCalmRight, kCalmTop - y, y - kCalmBottom, 0});
-  return std::clamp(1 - outside / kCalmFeather, 0.0, 1.0);
+  const double d = std::hypot((x - kCalmX) / kCalmRx, (y - kCalmY) / kCalmRy);
+  return std::clamp((1.15 - d) / 0.35, 0.0, 1.0);
 }
 
 void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int frameIndex) {

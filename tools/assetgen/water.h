@@ -23,7 +23,7 @@ struct WaterStyle {
 
 // Scene columns and rows where casts land, inclusive.
 constexpr int kCalmLeft = 180, kCalmRight = 299, kCalmTop = 150, kCalmBottom = 246;
-// 1 inside the landing area, fading to 0 over a few pixels around it.
+// 1 over the landing area, fading to 0 round it; 0 wherever sparkles may be.
 double Calmness(int x, int y);
 
 // Paints rows horizon..bottom of `frame`, mirroring what `land` shows above the horizon.
