@@ -15,7 +15,7 @@ double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 
 // Loudness of each family in dB RMS: effects and music alike, the ambience
 // further back, so that no sound jumps out of its neighbours.
 constexpr double kEffect = -18, kAmbience = -22;
-constexpr double kQuieterTap = -19.5;  // the tap on nothing stays below a real one
+constexpr double kTap = -17.5, kTapOnNothing = -19.5;  // a tap on nothing stays below a real one
 
 void Write(Pack& pack, const std::string& name, const Track& track, double rmsDb = kEffect) {
   pack.Sound(name + ".shw", track.ToPcm(rmsDb));
@@ -120,7 +120,7 @@ void Ambience(Pack& pack) {
 void Interface(Pack& pack) {
   Track tap(0.05);
   tap.Add(Tone{0, 0.05, 1500, 1100, 0.35, 0.001, 70, Wave::kTriangle});
-  Write(pack, "mncgen", tap, -17.5);
+  Write(pack, "mncgen", tap, kTap);
 
   Track chime(0.5);
   chime.Bell(0, Note(7), 0.35, 6);
@@ -129,7 +129,7 @@ void Interface(Pack& pack) {
 
   Track dull(0.1);
   dull.Add(Tone{0, 0.1, 200, 150, 0.5, 0.002, 35, Wave::kTriangle});
-  Write(pack, "mncgenb", dull, kQuieterTap);
+  Write(pack, "mncgenb", dull, kTapOnNothing);
 
   Track whoosh(0.8);
   whoosh.Add(Noise{0, 0.8, 0.7, 0.3, 2, 0.95, 0.5, 0, 50});

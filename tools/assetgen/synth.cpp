@@ -97,6 +97,7 @@ assetio::PcmSound Track::ToPcm(double rmsDb) const {
   for (std::size_t i = 0; i < fade; ++i) {
     const double share = static_cast<double>(i) / fade;
     samples[samples.size() - 1 - i] *= share * share;
+    if (loop_) samples[i] *= share * share;  // the loop comes back in from silence too, without a click
   }
   // The limiter flattens loud peaks, so the gain is found by a few corrections.
   double gain = 1;
