@@ -72,8 +72,8 @@ TEST_F(PackPictures, AnglerAndFloatKeepALitRimAtMidnight) {
   const Case cases[] = {
       {"throw0.shk", sprite, 0.06}, {"throw4.shk", sprite, 0.06},   {"down7.shk", sprite, 0.06},
       {"player00.shk", sprite, 0.06}, {"player30.shk", sprite, 0.06}, {"getfish1.shk", sprite, 0.06},
-      // The tip of the float above the water at rest.
-      {"jji.shk", {0, 0, 7, 13}, 0.3},
+      // Every pixel of the float's antenna, the part above the water at rest.
+      {"jji.shk", {3, 0, 4, 13}, 1.0},
   };
   for (const Case& c : cases) {
     _KQBMP bmp;
