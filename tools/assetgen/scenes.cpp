@@ -202,7 +202,7 @@ void RiverBank(cairo_t* cr) {
 // piling up on the upstream side of the rocks.
 void RiverCurrent(cairo_t* cr, int frame) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 160; ++i) {
+  for (int i = 0; i < 220; ++i) {
     const double y = 118 + 186 * Hash01(i, 1, 61);
     const double depth = (y - 112) / 208, length = 10 + 40 * depth;
     const double speed = (1 + 2 * depth) * 60;  // a whole number of scene widths per loop when wrapped
@@ -213,8 +213,8 @@ void RiverCurrent(cairo_t* cr, int frame) {
       continue;
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + length, y + 0.5);
-    cairo_set_line_width(cr, 1 + depth);
-    SetColour(cr, Colour{0.92, 0.96, 1.0, 0.55 + 0.4 * Hash01(i, 3, 61)});
+    cairo_set_line_width(cr, 1 + 1.5 * depth);
+    SetColour(cr, Colour{0.92, 0.96, 1.0, 0.6 + 0.4 * Hash01(i, 3, 61)});
     cairo_stroke(cr);
   }
   const double rocks[][3] = {{140, 196, 26}, {350, 176, 20}, {132, 286, 24}, {440, 240, 30}, {30, 262, 22}};
