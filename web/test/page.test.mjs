@@ -28,16 +28,29 @@ const PENDING = /\/icons\//;
 
 // Opens the page and waits for the program's first picture; every console
 // error and uncaught exception lands in `errors`.
-async function open(browser) {
+async function open(browser, at = origin) {
   const page = browser.context.pages()[0] || (await browser.context.newPage());
   const errors = [];
   page.on("console", (message) => {
     if (message.type() === "error" && !PENDING.test(message.location().url)) errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push(String(error)));
-  await page.goto(origin);
+  await page.goto(at);
   await page.waitForSelector("html[data-ready]");
   return { page, errors };
+}
+
+// Runs body(page) on the page in a browser made with contextOptions; the
+// console must stay free of errors throughout.
+async function withPage(contextOptions, body) {
+  const browser = await launchBrowser(contextOptions);
+  try {
+    const { page, errors } = await open(browser);
+    await body(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
 }
 
 // The screen's pixel at game coordinates, as [r, g, b].
@@ -55,9 +68,7 @@ async function onScreen(page, x, y) {
 }
 
 test("the screen takes the largest whole scale of device pixels, in portrait and landscape", async () => {
-  const browser = await launchBrowser({ viewport: { width: 500, height: 800 }, deviceScaleFactor: 2 });
-  try {
-    const { page, errors } = await open(browser);
+  await withPage({ viewport: { width: 500, height: 800 }, deviceScaleFactor: 2 }, async (page) => {
     const size = () => page.locator("#screen").evaluate((canvas) => [canvas.clientWidth, canvas.clientHeight]);
     // 1000 x 1600 device pixels: 4 across, 5 down, so 4; 960 x 1280 device pixels is 480 x 640 CSS pixels.
     assert.deepEqual(await size(), [480, 640]);
@@ -70,16 +81,11 @@ test("the screen takes the largest whole scale of device pixels, in portrait and
     assert.equal(box.x, (900 - 360) / 2);
     assert.equal(await page.locator("#screen").evaluate((c) => getComputedStyle(c).imageRendering), "pixelated");
     await page.screenshot({ path: path.join(screens, "landscape.png") });
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 test("a mouse press reaches the program at the game pixel under it and shows on the screen", async () => {
-  const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
-  try {
-    const { page, errors } = await open(browser);
+  await withPage({ viewport: { width: 480, height: 640 } }, async (page) => {
     const before = await pixel(page, 100, 50);
     assert.notDeepEqual(before, [255, 255, 0]);
     await page.mouse.move(...(await onScreen(page, 100, 50)));
@@ -89,67 +95,55 @@ test("a mouse press reaches the program at the game pixel under it and shows on 
     assert.deepEqual(await pixel(page, 100, 50), [255, 255, 0]);
     assert.deepEqual(await pixel(page, 110, 50), before);
     await page.screenshot({ path: path.join(screens, "portrait-mouse.png") });
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 test("a stroke is captured from down to up, even released off the screen; a second pointer is ignored", async () => {
-  const browser = await launchBrowser({ viewport: { width: 960, height: 640 } });
-  try {
-    const { page } = await open(browser);
+  await withPage({ viewport: { width: 960, height: 640 } }, async (page) => {
     await page.evaluate(() => {
       window.strokes = [];
       TidewickStylus.deliverTo((kind, x, y) => window.strokes.push([kind, x, y]));
-    });
-    await page.mouse.move(...(await onScreen(page, 10, 20)));
-    await page.mouse.down();
-    await page.mouse.move(...(await onScreen(page, 30, 40)));
-    const box = await page.locator("#screen").boundingBox();
-    await page.mouse.move(box.x + box.width + 100, box.y + 5);
-    await page.mouse.up();
-    const strokes = await page.evaluate(() => window.strokes);
-    assert.deepEqual(strokes[0], [0, 10, 20]);
-    assert.deepEqual(strokes[1], [1, 30, 40]);
-    assert.equal(strokes.at(-1)[0], 2);
-    assert.ok(strokes.at(-1)[1] >= 240, "the up keeps its position off the screen");
-    assert.equal(strokes.filter(([kind]) => kind === 2).length, 1);
+  });
+  await page.mouse.move(...(await onScreen(page, 10, 20)));
+  await page.mouse.down();
+  await page.mouse.move(...(await onScreen(page, 30, 40)));
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.move(box.x + box.width + 100, box.y + 5);
+  await page.mouse.up();
+  const strokes = await page.evaluate(() => window.strokes);
+  assert.deepEqual(strokes[0], [0, 10, 20]);
+  assert.deepEqual(strokes[1], [1, 30, 40]);
+  assert.equal(strokes.at(-1)[0], 2);
+  assert.ok(strokes.at(-1)[1] >= 240, "the up keeps its position off the screen");
+  assert.equal(strokes.filter(([kind]) => kind === 2).length, 1);
 
-    const ignored = await page.evaluate(() => {
-      window.strokes = [];
-      const canvas = document.getElementById("screen");
-      const at = (type, pointerId, x) =>
-        canvas.dispatchEvent(new PointerEvent(type, { pointerId, clientX: x, clientY: 10, bubbles: true,
-                                                      cancelable: true, pointerType: "touch", isPrimary: pointerId === 1 }));
-      at("pointerdown", 1, 10);
-      at("pointerdown", 2, 50);
-      at("pointermove", 2, 60);
-      at("pointerup", 2, 60);
-      at("pointerup", 1, 12);
-      return window.strokes.map(([kind]) => kind);
-    });
-    assert.deepEqual(ignored, [0, 2]);
-  } finally {
-    await browser.close();
-  }
+  const ignored = await page.evaluate(() => {
+    window.strokes = [];
+    const canvas = document.getElementById("screen");
+    const at = (type, pointerId, x) =>
+      canvas.dispatchEvent(new PointerEvent(type, { pointerId, clientX: x, clientY: 10, bubbles: true,
+                                                    cancelable: true, pointerType: "touch", isPrimary: pointerId === 1 }));
+    at("pointerdown", 1, 10);
+    at("pointerdown", 2, 50);
+    at("pointermove", 2, 60);
+    at("pointerup", 2, 60);
+    at("pointerup", 1, 12);
+    return window.strokes.map(([kind]) => kind);
+  });
+  assert.deepEqual(ignored, [0, 2]);
+  });
 });
 
 test("a tap on a phone's touch screen is a stylus press, without scrolling or zooming the page", async () => {
-  const browser = await launchBrowser({
+  await withPage({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
-  });
-  try {
-    const { page, errors } = await open(browser);
+  }, async (page) => {
     await page.touchscreen.tap(...(await onScreen(page, 200, 300)));
     assert.deepEqual(await pixel(page, 200, 300), [255, 255, 0]);
     assert.equal(await page.locator("#screen").evaluate((c) => getComputedStyle(c).touchAction), "none");
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
     await page.screenshot({ path: path.join(screens, "phone-touch.png") });
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 test("after one visit the page starts again with the server gone", async () => {
@@ -157,15 +151,14 @@ test("after one visit the page starts again with the server gone", async () => {
   const ownOrigin = `http://127.0.0.1:${own.address().port}/`;
   const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
   try {
-    const page = await browser.context.newPage();
-    await page.goto(ownOrigin);
-    await page.waitForSelector("html[data-ready]");
+    const { page, errors } = await open(browser, ownOrigin);
     await page.evaluate(() => navigator.serviceWorker.ready);
     own.closeAllConnections();
     await new Promise((resolve) => own.close(resolve));
     await page.reload();
     await page.waitForSelector("html[data-ready]");
     assert.notDeepEqual(await pixel(page, 120, 160), [0, 0, 0]);
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
     own.close();
