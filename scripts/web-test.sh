@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-deps.sh
 cmake --preset web > /dev/null
-cmake --build --preset web -j "$(nproc)"
+# The native half (generator and pack) is a nested build; it takes the same number of jobs.
+jobs=$(nproc)
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset web -j "$jobs"
 ctest --preset web --timeout 300
 node --test web/test/page.test.mjs

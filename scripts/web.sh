@@ -8,5 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/web-deps.sh
 cmake --preset web > /dev/null
-cmake --build --preset web -j "$(nproc)"
+# The native half (generator and pack) is a nested build; it takes the same number of jobs.
+jobs=$(nproc)
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset web -j "$jobs"
 exec node web/serve.mjs build/web/out "$@"
