@@ -30,8 +30,9 @@ echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror
 apt_options=(
   -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
-  -o Debug::NoLocking=1 -o APT::Sandbox::User=root
 )
+# As root apt hands downloads to its own user, who may not write here.
+if [ "$(id -u)" -eq 0 ]; then apt_options+=(-o APT::Sandbox::User=root); fi
 apt-get "${apt_options[@]}" -qq update
 rm -rf "$work/source"
 mkdir -p "$work/source"
