@@ -28,5 +28,6 @@ ExternalProject_Add(native_pack
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${TIDEWICK_NATIVE_PACK}/.asset-pack.stamp)
 
+include(cmake/web-program.cmake)
 enable_testing()
 add_subdirectory(web)

@@ -1,5 +1,5 @@
 // The built page in a real browser: its picture, its scale, the stylus from a
-// mouse and from touch, a clean console, and a start with the server gone.
+// mouse and from touch, saved files, a clean console, a start with the server gone.
 // TIDEWICK_WEB_OUT names the built page (default: build/web/out).
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
@@ -143,6 +143,18 @@ test("a tap on a phone's touch screen is a stylus press, without scrolling or zo
     assert.equal(await page.locator("#screen").evaluate((c) => getComputedStyle(c).touchAction), "none");
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
     await page.screenshot({ path: path.join(screens, "phone-touch.png") });
+  });
+});
+
+test("what the program saved is there after a reload", async () => {
+  await withPage({ viewport: { width: 480, height: 640 } }, async (page) => {
+    await page.mouse.click(...(await onScreen(page, 60, 70)));
+    await page.mouse.click(...(await onScreen(page, 180, 250)));
+    await page.evaluate(() => Module.tidewickSaved);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await pixel(page, 60, 70), [255, 255, 0]);
+    assert.deepEqual(await pixel(page, 180, 250), [255, 255, 0]);
   });
 });
 
