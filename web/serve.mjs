@@ -1,6 +1,7 @@
 // A small static file server for the built page: the pre-compressed copy of a
 // file when the browser takes it, the right types for wasm and the manifest,
-// nothing outside the served folder.
+// validators so the service worker's first fill reuses what the page just
+// loaded, nothing outside the served folder.
 // Usage: node web/serve.mjs DIR [--host 127.0.0.1] [--port 8000]
 import { createServer } from "node:http";
 import { createReadStream } from "node:fs";
@@ -21,12 +22,12 @@ const TYPES = {
 };
 const ENCODINGS = [["br", ".br"], ["gzip", ".gz"]];
 
-async function fileSize(file) {
+async function fileInfo(file) {
   try {
     const info = await stat(file);
-    return info.isFile() ? info.size : -1;
+    return info.isFile() ? info : null;
   } catch {
-    return -1;
+    return null;
   }
 }
 
@@ -43,7 +44,7 @@ async function answer(root, request, response) {
   }
   if (relative.endsWith("/")) relative += "index.html";
   const file = path.join(root, path.normalize(relative));
-  if (!file.startsWith(root + path.sep) || (await fileSize(file)) < 0) {
+  if (!file.startsWith(root + path.sep) || !(await fileInfo(file))) {
     response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
     return;
   }
@@ -54,14 +55,22 @@ async function answer(root, request, response) {
   };
   const accepted = String(request.headers["accept-encoding"] || "");
   let body = file;
+  let info = await fileInfo(file);
   for (const [encoding, suffix] of ENCODINGS) {
-    if (accepted.includes(encoding) && (await fileSize(file + suffix)) >= 0) {
+    const compressed = accepted.includes(encoding) ? await fileInfo(file + suffix) : null;
+    if (compressed) {
       body = file + suffix;
+      info = compressed;
       headers["Content-Encoding"] = encoding;
       break;
     }
   }
-  headers["Content-Length"] = await fileSize(body);
+  headers["ETag"] = `"${info.size.toString(36)}-${Math.floor(info.mtimeMs).toString(36)}"`;
+  if (request.headers["if-none-match"] === headers["ETag"]) {
+    response.writeHead(304, headers).end();
+    return;
+  }
+  headers["Content-Length"] = info.size;
   response.writeHead(200, headers);
   if (request.method === "HEAD") response.end();
   else createReadStream(body).pipe(response);

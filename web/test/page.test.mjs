@@ -158,6 +158,30 @@ test("what the program saved is there after a reload", async () => {
   });
 });
 
+test("a first visit transfers at most 6 MB, everything large served compressed", async (t) => {
+  const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
+  try {
+    const page = await browser.context.newPage();
+    // The service worker's own fetches count too.
+    const responses = [];
+    browser.context.on("response", (response) => responses.push(response));
+    await page.goto(origin);
+    await page.waitForSelector("html[data-ready]");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    let total = 0;
+    for (const response of responses) {
+      const { responseBodySize, responseHeadersSize } = await response.request().sizes();
+      total += responseBodySize + responseHeadersSize;
+      if (response.status() === 200 && responseBodySize > 64 * 1024)
+        assert.equal(await response.headerValue("content-encoding"), "gzip", response.url());
+    }
+    t.diagnostic(`${total} bytes in ${responses.length} responses`);
+    assert.ok(total <= 6 * 1024 * 1024, `${total} bytes`);
+  } finally {
+    await browser.close();
+  }
+});
+
 test("after one visit the page starts again with the server gone", async () => {
   const own = await serve(out, { port: 0 });
   const ownOrigin = `http://127.0.0.1:${own.address().port}/`;
