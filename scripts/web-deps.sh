@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # What the browser build and its tests need beyond scripts/deps.sh: Debian's
-# emscripten and chromium, the browser-test tools from the lock file, and
+# emscripten and chromium, brotli, the browser-test tools from the lock file, and
 # libjpeg-turbo built for WebAssembly. As root it installs what is missing;
 # otherwise it prints the one line to run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-PACKAGES=(emscripten chromium dpkg-dev)
+PACKAGES=(emscripten chromium dpkg-dev brotli)
 # A node from elsewhere may bring its own npm, which Debian's would clash with.
 command -v npm > /dev/null || PACKAGES+=(npm)
 

@@ -1,8 +1,9 @@
 # Readies OUT for serving: writes the service worker from TEMPLATE with every
 # file of the page and a version that changes with any of them, then puts a
-# gzip copy beside each file that lacks a current one.
+# brotli and a gzip copy beside each file that lacks current ones (brotli's
+# quality 9 with a large window: nearly its best on the pack, in under a second).
 file(GLOB_RECURSE files RELATIVE ${OUT} ${OUT}/*)
-list(FILTER files EXCLUDE REGEX "(\\.gz$|^sw\\.js$|(^|/)\\.)")
+list(FILTER files EXCLUDE REGEX "(\\.(gz|br)$|^sw\\.js$|(^|/)\\.)")
 list(SORT files)
 set(digests)
 set(quoted "\"./\"")
@@ -19,5 +20,8 @@ configure_file(${TEMPLATE} ${OUT}/sw.js @ONLY)
 foreach(file IN LISTS files ITEMS sw.js)
   if(NOT EXISTS ${OUT}/${file}.gz OR ${OUT}/${file} IS_NEWER_THAN ${OUT}/${file}.gz)
     execute_process(COMMAND gzip -9 -n -k -f ${OUT}/${file} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  if(NOT EXISTS ${OUT}/${file}.br OR ${OUT}/${file} IS_NEWER_THAN ${OUT}/${file}.br)
+    execute_process(COMMAND brotli -q 9 --lgwin=24 -k -f ${OUT}/${file} COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()

@@ -173,7 +173,7 @@ test("a first visit transfers at most 6 MB, everything large served compressed",
       const { responseBodySize, responseHeadersSize } = await response.request().sizes();
       total += responseBodySize + responseHeadersSize;
       if (response.status() === 200 && responseBodySize > 64 * 1024)
-        assert.equal(await response.headerValue("content-encoding"), "gzip", response.url());
+        assert.match(String(await response.headerValue("content-encoding")), /^(br|gzip)$/, response.url());
     }
     t.diagnostic(`${total} bytes in ${responses.length} responses`);
     assert.ok(total <= 6 * 1024 * 1024, `${total} bytes`);
