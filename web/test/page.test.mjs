@@ -1,8 +1,9 @@
-// The built page in a real browser: its picture, its scale, the stylus from a
-// mouse and from touch, saved files, a clean console, a start with the server gone.
-// TIDEWICK_WEB_OUT names the built page (default: build/web/out).
+// The built page (build/web/out) in a real browser: its picture, its scale, the
+// asset pack, the stylus from a mouse and from touch, saved files, the transfer,
+// a clean console, a start with the server gone.
 import assert from "node:assert/strict";
-import { mkdir } from "node:fs/promises";
+import { createHash } from "node:crypto";
+import { mkdir, readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -11,8 +12,10 @@ import { serve } from "../serve.mjs";
 import { launchBrowser } from "./browser.mjs";
 
 const checkout = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const out = process.env.TIDEWICK_WEB_OUT || path.join(checkout, "build/web/out");
+const out = path.join(checkout, "build/web/out");
 const screens = path.join(checkout, "build/web/screens");
+// Where the native generator drew the pack, beside the page's folder.
+const nativePack = path.join(out, "../native/out");
 
 let server;
 let origin;
@@ -95,6 +98,21 @@ test("a mouse press reaches the program at the game pixel under it and shows on 
     assert.deepEqual(await pixel(page, 100, 50), [255, 255, 0]);
     assert.deepEqual(await pixel(page, 110, 50), before);
     await page.screenshot({ path: path.join(screens, "portrait-mouse.png") });
+  });
+});
+
+test("the program finds the whole asset pack at /pack, byte for byte", async () => {
+  const names = (await readdir(nativePack)).filter((name) => !name.startsWith(".") && name !== "assetgen").sort();
+  const digest = (bytes) => createHash("sha256").update(bytes).digest("hex");
+  const expected = await Promise.all(names.map(async (name) => [name, digest(await readFile(path.join(nativePack, name)))]));
+  assert.ok(expected.length > 100);
+  await withPage({ viewport: { width: 480, height: 640 } }, async (page) => {
+    const found = await page.evaluate(() =>
+      Promise.all(FS.readdir("/pack").filter((name) => !name.startsWith(".")).sort().map(async (name) => {
+        const hash = await crypto.subtle.digest("SHA-256", FS.readFile(`/pack/${name}`));
+        return [name, Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, "0")).join("")];
+      })));
+    assert.deepEqual(found, expected);
   });
 });
 
