@@ -6,9 +6,10 @@
 #include <array>
 #include <cstring>
 
-#include "platform/headless.h"
+#include "backend.h"
+#include "display_state.h"
+#include "platform/runtime_options.h"
 #include "platform/window.h"
-#include "runtime_state.h"
 #include "trace.h"
 
 namespace platform::display {
@@ -31,7 +32,7 @@ DisplayState& Display() {
   return state;
 }
 
-bool Rotated() { return detail::State().options.rotatedDisplay; }
+bool Rotated() { return Options().rotatedDisplay; }
 
 uint8_t* Base() {
   auto* memory = reinterpret_cast<uint8_t*>(Display().memory.data());
@@ -102,9 +103,9 @@ bool EndDraw() {
   d.drawing = false;
   CopyShown();
   char line[32];
-  std::snprintf(line, sizeof line, "present %08x", headless::DisplayCrc());
+  std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
   detail::Trace(line);
-  if (detail::State().options.backend == BackendKind::kDesktop) detail::DesktopPresent(d.shown.data());
+  detail::ActiveBackend().Present(d.shown.data());
   return true;
 }
 
@@ -130,16 +131,10 @@ void ResetDisplay() {
 
 const uint16_t* ShownPixels() { return display::Display().shown.data(); }
 
-}  // namespace detail
-
-namespace headless {
-
-const uint16_t* DisplayPixels() { return detail::ShownPixels(); }
-
-uint32_t DisplayCrc() {
+uint32_t ShownCrc() {
   // Little-endian bytes, whatever the host's order.
   std::array<uint8_t, display::kWidth * display::kHeight * 2> bytes;
-  const uint16_t* pixels = detail::ShownPixels();
+  const uint16_t* pixels = ShownPixels();
   for (size_t i = 0; i < display::kWidth * display::kHeight; ++i) {
     bytes[2 * i] = static_cast<uint8_t>(pixels[i]);
     bytes[2 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
@@ -147,5 +142,5 @@ uint32_t DisplayCrc() {
   return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
-}  // namespace headless
+}  // namespace detail
 }  // namespace platform

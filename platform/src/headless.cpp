@@ -1,20 +1,23 @@
 #include "platform/headless.h"
 
-#include <algorithm>
-
-#include "png_writer.h"
+#include "backend.h"
+#include "display_state.h"
+#include "pen_input.h"
 #include "platform/display.h"
-#include "runtime_state.h"
+#include "png_writer.h"
+#include "timers.h"
+#include "trace.h"
+#include "window_registry.h"
 
 namespace platform::headless {
 
-uint32_t Now() { return static_cast<uint32_t>(detail::Now()); }
+uint32_t Now() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Wait(uint32_t ms) {
-  const uint64_t until = detail::State().virtualNow + ms;
+  const uint64_t until = detail::ActiveBackend().Now() + ms;
   // A handler that sleeps past `until` leaves the expiries it skipped to the next wait.
   detail::FireDueTimers(until);
-  detail::State().virtualNow = std::max(detail::State().virtualNow, until);
+  detail::ActiveBackend().ReachTime(until);
 }
 
 void PenDown(int x, int y) { detail::DeliverPen(detail::PenEvent::kDown, Point{x, y}); }
@@ -26,9 +29,30 @@ void Tap(int x, int y) {
   PenUp(x, y);
 }
 
-void RefuseWindowsTitled(const std::wstring& title) { detail::State().refusedTitles.push_back(title); }
+void RefuseWindowsTitled(const std::wstring& title) { detail::RefuseTitle(title); }
 
-uint64_t TimerExpiries() { return detail::State().timerExpiries; }
+uint64_t TimerExpiries() { return detail::TimerExpiries(); }
+
+const uint16_t* DisplayPixels() { return detail::ShownPixels(); }
+
+uint32_t DisplayCrc() { return detail::ShownCrc(); }
+
+const std::vector<std::string>& TraceLines() { return detail::TraceLines(); }
+
+void ClearTrace() { detail::TraceLines().clear(); }
+
+std::vector<std::string> TraceEvents(std::string_view event) {
+  std::vector<std::string> found;
+  for (const std::string& line : detail::TraceLines()) {
+    const size_t first = line.find(' ');
+    if (first == std::string::npos) continue;
+    const size_t second = line.find(' ', first + 1);
+    const std::string_view name =
+        std::string_view(line).substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (name == event) found.push_back(line);
+  }
+  return found;
+}
 
 bool WriteScreenshot(const std::string& path) {
   return detail::WritePng565(path, detail::ShownPixels(), display::kWidth, display::kHeight);

@@ -1,62 +1,63 @@
 #include "platform/runtime.h"
 
-#include "audio_output.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "backend.h"
+#include "backend_registry.h"
+#include "display_state.h"
 #include "platform/file.h"
-#include "runtime_state.h"
+#include "platform/system.h"
+#include "sound_state.h"
+#include "timers.h"
 #include "trace.h"
+#include "window_registry.h"
 
 namespace platform {
+namespace {
+
+RuntimeOptions g_options;
+bool g_started = false;
+
+}  // namespace
 
 bool Start(const RuntimeOptions& options) {
   Shutdown();
-  detail::Runtime& state = detail::State();
-  state.options = options;
-  state.virtualNow = 0;
-  state.randomState = 1;
-  state.volume = 0xFFFFFFFF;
-  state.timerOrder = 0;
-  state.timerExpiries = 0;
-  state.refusedTitles.clear();
+  g_options = options;
+  if (!detail::SelectBackend(options.backend)) return false;
+  SeedRandom(1);
+  detail::ResetDeviceVolume();
+  detail::ResetTimers();
+  detail::ClearRefusedTitles();
   ClearFileFaults();
   detail::ResetDisplay();
   // The command line's program keeps its trace in the file only: a long run must not grow memory.
   detail::TraceReset(options.tracePath, options.keepTraceInMemory);
-  if (options.backend == BackendKind::kDesktop && !detail::DesktopStart(options)) return false;
-  state.started = true;
+  if (!detail::ActiveBackend().Start(options)) return false;
+  g_started = true;
   return true;
 }
 
 void Shutdown() {
-  detail::Runtime& state = detail::State();
   detail::DestroyAllWindows();
+  detail::KillAllTimers();
   detail::TraceFlush();
-  if (state.started && state.options.backend == BackendKind::kDesktop) {
-    detail::AudioShutdown();
-    detail::DesktopShutdown();
-  }
-  state.started = false;
+  if (g_started) detail::ActiveBackend().Stop();
+  g_started = false;
 }
 
-const RuntimeOptions& Options() { return detail::State().options; }
+const RuntimeOptions& Options() { return g_options; }
 
-bool IsHeadless() { return detail::State().options.backend == BackendKind::kHeadless; }
+int RunMessageLoop() { return detail::ActiveBackend().RunMessageLoop(); }
 
-int RunMessageLoop() {
-  if (detail::State().options.backend == BackendKind::kDesktop) return detail::DesktopRun();
-  return 0;
+// Declared among the process services, defined beside the Shutdown it ends in.
+void ExitProgram(uint32_t code) {
+  char line[32];
+  std::snprintf(line, sizeof line, "exit 0x%08x", code);
+  detail::Trace(line);
+  detail::TraceFlush();
+  Shutdown();
+  std::exit(0);
 }
 
-namespace detail {
-
-uint64_t Now() { return State().options.backend == BackendKind::kDesktop ? DesktopNow() : State().virtualNow; }
-
-void AdvanceClock(uint32_t ms) {
-  if (State().options.backend == BackendKind::kDesktop) {
-    DesktopPumpWhileSleeping(ms);
-  } else {
-    State().virtualNow += ms;
-  }
-}
-
-}  // namespace detail
 }  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "audio_output.h"
+#include "backend.h"
 #include "platform/file.h"
 #include "platform/system.h"
-#include "runtime_state.h"
+#include "sound_state.h"
 #include "trace.h"
 
 namespace platform::wave {
@@ -21,7 +21,8 @@ bool Playable(const Format& f) {
          (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSec >= 1000 && f.samplesPerSec <= 192000;
 }
 
-bool OnDesktop() { return detail::State().options.backend == BackendKind::kDesktop; }
+constexpr uint32_t kFullVolume = 0xFFFFFFFF;
+uint32_t g_volume = kFullVolume;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ bool Prepare(Handle handle, Header* header) {
 bool Write(Handle handle, Header* header) {
   if (!handle || !header || !header->prepared) return false;
   // The samples are copied at once, so the caller's buffer is free right away.
-  if (OnDesktop()) detail::AudioQueue(handle->format, header->data, header->length);
+  detail::ActiveBackend().QueueWave(handle->format, header->data, header->length);
   header->done = true;
   return true;
 }
@@ -53,14 +54,14 @@ bool Close(Handle handle) {
 }
 
 void SetDeviceVolume(uint32_t volume) {
-  detail::State().volume = volume;
+  g_volume = volume;
   char line[32];
   std::snprintf(line, sizeof line, "volume %08x", volume);
   detail::Trace(line);
-  if (OnDesktop()) detail::AudioSetVolume(volume);
+  detail::ActiveBackend().SetVolume(volume);
 }
 
-uint32_t DeviceVolume() { return detail::State().volume; }
+uint32_t DeviceVolume() { return g_volume; }
 
 }  // namespace platform::wave
 
@@ -69,10 +70,9 @@ namespace platform {
 bool PlaySoundW(const wchar_t* path, uint32_t flags) {
   char hexFlags[16];
   std::snprintf(hexFlags, sizeof hexFlags, "0x%x", flags);
-  const bool desktop = detail::State().options.backend == BackendKind::kDesktop;
   if (!path) {
     detail::Trace(std::string("sound - ") + hexFlags);
-    if (desktop) detail::AudioStopFile();
+    detail::ActiveBackend().StopSoundFile();
     return true;
   }
   std::wstring full(path);
@@ -80,11 +80,16 @@ bool PlaySoundW(const wchar_t* path, uint32_t flags) {
   const std::wstring shown = full.compare(0, dir.size(), dir) == 0 ? full.substr(dir.size()) : full;
   detail::Trace("sound " + ToUtf8(shown) + " " + hexFlags);
   if (!FileExists(full)) {
-    if (desktop) detail::AudioStopFile();
+    detail::ActiveBackend().StopSoundFile();
     return false;
   }
-  if (desktop) return detail::AudioPlayFile(ToUtf8(full), (flags & kSoundLoop) != 0);
-  return true;
+  return detail::ActiveBackend().PlaySoundFile(ToUtf8(full), (flags & kSoundLoop) != 0);
 }
 
 }  // namespace platform
+
+namespace platform::detail {
+
+void ResetDeviceVolume() { wave::g_volume = wave::kFullVolume; }
+
+}  // namespace platform::detail

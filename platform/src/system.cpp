@@ -2,19 +2,21 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "platform/display.h"
+#include "backend.h"
 #include "platform/file.h"
-#include "runtime_state.h"
+#include "platform/runtime_options.h"
 #include "trace.h"
 
 namespace platform {
+namespace {
+
+uint32_t g_randomState = 1;
+
+}  // namespace
 
 std::wstring GetModuleFileNameW() {
   std::wstring path;
-  const std::wstring& dir = detail::State().options.programDir;
+  const std::wstring& dir = Options().programDir;
   if (!dir.empty()) {
     path = dir;
     if (path.back() != kPathSeparator) path += kPathSeparator;
@@ -35,33 +37,23 @@ std::wstring ProgramDirectory() {
   return cut == std::wstring::npos ? std::wstring(1, kPathSeparator) : module.substr(0, cut + 1);
 }
 
-uint32_t GetTickCount() { return static_cast<uint32_t>(detail::Now()); }
+uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Sleep(uint32_t ms) {
   detail::Trace("sleep " + std::to_string(ms));
-  detail::AdvanceClock(ms);
+  detail::ActiveBackend().Sleep(ms);
 }
 
-void SeedRandom(uint32_t seed) { detail::State().randomState = seed; }
+void SeedRandom(uint32_t seed) { g_randomState = seed; }
 
 int Random() {
-  uint32_t& state = detail::State().randomState;
-  state = state * 214013u + 2531011u;
-  return static_cast<int>((state >> 16) & 0x7FFF);
+  g_randomState = g_randomState * 214013u + 2531011u;
+  return static_cast<int>((g_randomState >> 16) & 0x7FFF);
 }
 
 void MessageBoxW(const std::wstring& text) {
   detail::Trace("msgbox " + ToUtf8(text));
-  if (detail::State().options.backend == BackendKind::kDesktop) detail::DesktopMessageBox(ToUtf8(text));
-}
-
-void ExitProgram(uint32_t code) {
-  char line[32];
-  std::snprintf(line, sizeof line, "exit 0x%08x", code);
-  detail::Trace(line);
-  detail::TraceFlush();
-  Shutdown();
-  std::exit(0);
+  detail::ActiveBackend().ShowMessage(ToUtf8(text));
 }
 
 }  // namespace platform

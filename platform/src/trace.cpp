@@ -1,10 +1,8 @@
 #include "trace.h"
 
 #include <cstdio>
-#include <vector>
 
-#include "platform/headless.h"
-#include "runtime_state.h"
+#include "backend.h"
 
 namespace platform::detail {
 namespace {
@@ -33,7 +31,7 @@ void TraceReset(const std::string& path, bool keepInMemory) {
 void Trace(const std::string& line) {
   TraceSink& sink = Sink();
   if (!sink.file && !sink.keepInMemory) return;
-  std::string entry = std::to_string(Now()) + " " + line;
+  std::string entry = std::to_string(ActiveBackend().Now()) + " " + line;
   if (sink.file) {
     std::fputs(entry.c_str(), sink.file);
     std::fputc('\n', sink.file);
@@ -45,25 +43,6 @@ void TraceFlush() {
   if (Sink().file) std::fflush(Sink().file);
 }
 
+std::vector<std::string>& TraceLines() { return Sink().lines; }
+
 }  // namespace platform::detail
-
-namespace platform::headless {
-
-const std::vector<std::string>& TraceLines() { return detail::Sink().lines; }
-
-void ClearTrace() { detail::Sink().lines.clear(); }
-
-std::vector<std::string> TraceEvents(std::string_view event) {
-  std::vector<std::string> found;
-  for (const std::string& line : detail::Sink().lines) {
-    const size_t first = line.find(' ');
-    if (first == std::string::npos) continue;
-    const size_t second = line.find(' ', first + 1);
-    const std::string_view name =
-        std::string_view(line).substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (name == event) found.push_back(line);
-  }
-  return found;
-}
-
-}  // namespace platform::headless

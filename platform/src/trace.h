@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::detail {
 
@@ -9,5 +10,8 @@ void TraceReset(const std::string& path, bool keepInMemory);
 // Writes "<now> <line>".
 void Trace(const std::string& line);
 void TraceFlush();
+
+// The lines kept in memory since TraceReset.
+std::vector<std::string>& TraceLines();
 
 }  // namespace platform::detail

@@ -1,31 +1,22 @@
 #include "platform/window.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/display.h"
-#include "platform/file.h"
-#include "runtime_state.h"
+#include "timers.h"
 #include "trace.h"
+#include "window_registry.h"
 
 namespace platform {
 namespace {
 
-using detail::State;
 using detail::Trace;
 using detail::WindowName;
 
 void Forget(WindowRecord* record) {
-  auto& windows = State().windows;
-  windows.erase(std::remove(windows.begin(), windows.end(), record), windows.end());
-  auto& timers = State().timers;
-  timers.erase(std::remove_if(timers.begin(), timers.end(),
-                              [record](const detail::Timer& t) { return t.window == record; }),
-               timers.end());
-}
-
-bool Refused(const std::wstring& title) {
-  const auto& refused = State().refusedTitles;
-  return std::find(refused.begin(), refused.end(), title) != refused.end();
+  detail::RemoveWindow(record);
+  detail::KillTimersOf(record);
 }
 
 const std::wstring& EmptyTitle() {
@@ -40,7 +31,7 @@ Window::Window() = default;
 Window::~Window() {
   // The handlers of a derived object are gone by now: the window ends without OnDestroy.
   if (!record_) return;
-  for (WindowRecord* child : std::vector<WindowRecord*>(State().windows)) {
+  for (WindowRecord* child : std::vector<WindowRecord*>(detail::LiveWindows())) {
     if (child->parent == record_) child->parent = nullptr;
   }
   Trace("destroy " + WindowName(record_));
@@ -50,18 +41,18 @@ Window::~Window() {
 }
 
 bool Window::CreateFrame(const std::wstring& title) {
-  if (record_ || Refused(title)) return false;
+  if (record_ || detail::IsTitleRefused(title)) return false;
   return Attach(new WindowRecord{this, title, 0, nullptr, Rect{0, 0, display::kWidth, display::kHeight}, true, true});
 }
 
 bool Window::CreateChild(Window& parent, const std::wstring& title, const Rect& rect, int childId, bool visible) {
-  if (record_ || !parent.record_ || Refused(title)) return false;
+  if (record_ || !parent.record_ || detail::IsTitleRefused(title)) return false;
   return Attach(new WindowRecord{this, title, childId, parent.record_, rect, visible, false});
 }
 
 bool Window::Attach(WindowRecord* record) {
   record_ = record;
-  State().windows.push_back(record);
+  detail::AddWindow(record);
   Trace("create " + WindowName(record));
   if (OnCreate() != -1) return true;
   Forget(record);
@@ -73,7 +64,7 @@ bool Window::Attach(WindowRecord* record) {
 bool Window::DestroyWindow() {
   if (!record_) return false;
   // Children go first, as their parent's destruction takes them along.
-  for (WindowRecord* child : std::vector<WindowRecord*>(State().windows)) {
+  for (WindowRecord* child : std::vector<WindowRecord*>(detail::LiveWindows())) {
     if (child->parent == record_ && child->owner) child->owner->DestroyWindow();
   }
   OnDestroy();
@@ -116,25 +107,16 @@ bool Window::SetForegroundWindow() { return record_ != nullptr; }
 
 bool Window::SetTimer(uint32_t id, uint32_t periodMs) {
   if (!record_ || periodMs == 0) return false;
-  auto& timers = State().timers;
-  timers.erase(std::remove_if(timers.begin(), timers.end(),
-                              [&](const detail::Timer& t) { return t.window == record_ && t.id == id; }),
-               timers.end());
-  const uint64_t now = detail::Now();
-  timers.push_back(detail::Timer{record_, id, periodMs, now, now + periodMs, State().timerOrder++});
+  detail::SetTimer(record_, id, periodMs);
   Trace("timer " + WindowName(record_) + " " + std::to_string(id) + " " + std::to_string(periodMs));
   return true;
 }
 
 bool Window::KillTimer(uint32_t id) {
   if (!record_) return false;
-  auto& timers = State().timers;
-  const size_t before = timers.size();
-  timers.erase(std::remove_if(timers.begin(), timers.end(),
-                              [&](const detail::Timer& t) { return t.window == record_ && t.id == id; }),
-               timers.end());
+  const bool killed = detail::KillTimer(record_, id);
   Trace("timer-kill " + WindowName(record_) + " " + std::to_string(id));
-  return timers.size() != before;
+  return killed;
 }
 
 intptr_t Window::SendMessageW(uint32_t message, uintptr_t wParam, intptr_t lParam) {

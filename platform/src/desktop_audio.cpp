@@ -1,4 +1,4 @@
-#include "audio_output.h"
+#include "desktop_audio.h"
 
 #include <SDL.h>
 
@@ -92,14 +92,14 @@ std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, con
 
 bool AudioPlayFile(const std::string& path, bool loop) {
   if (!EnsureDevice()) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fileFormat;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &data, &length)) {
     AudioStopFile();
     return false;
   }
-  std::vector<int16_t> samples = Convert(spec.format, spec.channels, spec.freq, data, length);
+  std::vector<int16_t> samples = Convert(fileFormat.format, fileFormat.channels, fileFormat.freq, data, length);
   SDL_FreeWAV(data);
   Mixer& m = TheMixer();
   SDL_LockAudioDevice(m.device);

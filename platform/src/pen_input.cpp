@@ -1,51 +1,11 @@
-// Timers, pen delivery and window bookkeeping shared by both backends.
-#include <algorithm>
-#include <limits>
+#include "pen_input.h"
 
-#include "platform/file.h"
-#include "runtime_state.h"
+#include <string>
+
 #include "trace.h"
+#include "window_registry.h"
 
 namespace platform::detail {
-
-Runtime& State() {
-  static Runtime runtime;
-  return runtime;
-}
-
-std::string WindowName(const WindowRecord* record) {
-  if (!record) return "-";
-  if (!record->title.empty()) return ToUtf8(record->title);
-  return "#" + std::to_string(record->childId);
-}
-
-uint64_t NextTimerDue() {
-  uint64_t due = std::numeric_limits<uint64_t>::max();
-  for (const Timer& timer : State().timers) due = std::min(due, timer.due);
-  return due;
-}
-
-void FireDueTimers(uint64_t until) {
-  for (;;) {
-    auto& timers = State().timers;
-    auto next = timers.end();
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-      if (it->due > until) continue;
-      if (next == timers.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
-    }
-    if (next == timers.end()) return;
-    if (State().options.backend == BackendKind::kHeadless) State().virtualNow = std::max(State().virtualNow, next->due);
-    const uint64_t now = Now();
-    // The next expiry is the first multiple of the period after now, so any
-    // expiries that fell due meanwhile merge into this one.
-    next->due = next->origin + ((now - next->origin) / next->period + 1) * next->period;
-    Window* owner = next->window->owner;
-    const uint32_t id = next->id;
-    ++State().timerExpiries;
-    if (owner) owner->OnTimer(id);
-  }
-}
-
 namespace {
 
 bool Contains(const WindowRecord* record, Point p) {
@@ -74,7 +34,7 @@ bool ShownAll(const WindowRecord* record) {
 void DeliverPen(PenEvent event, Point displayPoint) {
   static const char* const kNames[] = {"pen-down ", "pen-move ", "pen-up "};
   Trace(kNames[static_cast<int>(event)] + std::to_string(displayPoint.x) + " " + std::to_string(displayPoint.y));
-  const auto& windows = State().windows;
+  const auto& windows = LiveWindows();
   WindowRecord* target = nullptr;
   // Later windows lie on top; a child is tested in its parent's coordinates.
   for (auto it = windows.rbegin(); it != windows.rend() && !target; ++it) {
@@ -93,16 +53,6 @@ void DeliverPen(PenEvent event, Point displayPoint) {
     case PenEvent::kMove: owner->OnMouseMove(kPenButtonDown, client); break;
     case PenEvent::kUp: owner->OnLButtonUp(0, client); break;
   }
-}
-
-void DestroyAllWindows() {
-  // Owners may be gone or half built; only the bookkeeping is dropped.
-  for (WindowRecord* record : State().windows) {
-    if (record->owner) WindowRecord::Detach(record->owner);
-    delete record;
-  }
-  State().windows.clear();
-  State().timers.clear();
 }
 
 }  // namespace platform::detail

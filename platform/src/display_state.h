@@ -1,0 +1,14 @@
+// What the runtime resets and the headless driver reads of the display. Private to the platform library.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::detail {
+
+void ResetDisplay();
+// The display as presented last, upright, row by row from the top left.
+const uint16_t* ShownPixels();
+// The CRC-32 of ShownPixels as little-endian bytes.
+uint32_t ShownCrc();
+
+}  // namespace platform::detail

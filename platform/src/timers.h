@@ -1,0 +1,29 @@
+// Window timers on the active backend's clock. Private to the platform library.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+struct WindowRecord;
+}
+
+namespace platform::detail {
+
+// Restarts the timer `id` of a window: it expires every periodMs from now on.
+void SetTimer(WindowRecord* window, uint32_t id, uint32_t periodMs);
+// False when the window had no such timer.
+bool KillTimer(const WindowRecord* window, uint32_t id);
+void KillTimersOf(const WindowRecord* window);
+void KillAllTimers();
+// KillAllTimers, and the count of expiries and the order of ties start again.
+void ResetTimers();
+
+// Fires, one at a time, every timer whose expiry is due at or before `until`,
+// earliest first. Expiries missed while a handler blocked merge into one.
+void FireDueTimers(uint64_t until);
+// The earliest expiry of any timer, or UINT64_MAX.
+uint64_t NextTimerDue();
+// How many expiries have been delivered since ResetTimers.
+uint64_t TimerExpiries();
+
+}  // namespace platform::detail
