@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the browser build and its tests need beyond scripts/deps.sh: Debian's
 # emscripten and chromium, brotli, the browser-test tools from the lock file, and
-# libjpeg-turbo built for WebAssembly. As root it installs what is missing;
+# the C libraries built for WebAssembly. As root it installs what is missing;
 # otherwise it prints the one line to run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,4 +34,4 @@ if [ ! -f "$root/web/test/node_modules/.package-lock.json" ] ||
   (cd "$root/web/test" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-"$root/scripts/web-libjpeg.sh" "$root/build/web-deps"
+"$root/scripts/web-libs.sh" "$root/build/web-deps"
