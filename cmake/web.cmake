@@ -11,24 +11,23 @@ if(NOT JPEG_FOUND OR NOT PNG_FOUND OR NOT ZLIB_FOUND)
 endif()
 find_program(TIDEWICK_NODE node REQUIRED)
 
-# Until the platform builds per backend, KQLib sees only its headers here.
-add_library(platform INTERFACE)
-target_include_directories(platform INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/platform/include>)
-install(TARGETS platform EXPORT kqlibTargets)
+add_subdirectory(platform)
 add_subdirectory(kqlib)
+add_subdirectory(game)
 
-# The native half: this same project built for the host, only as far as the pack.
+# The native half: this same project built for the host, as far as the pack
+# and the program the headless one is compared with.
 include(ExternalProject)
 set(TIDEWICK_NATIVE_DIR ${PROJECT_BINARY_DIR}/native)
 set(TIDEWICK_NATIVE_PACK ${TIDEWICK_NATIVE_DIR}/out)
-ExternalProject_Add(native_pack
+ExternalProject_Add(native_build
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${TIDEWICK_NATIVE_DIR}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTIDEWICK_TESTS=OFF -DTIDEWICK_BENCH=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target asset_pack
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target asset_pack tidewick
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${TIDEWICK_NATIVE_PACK}/.asset-pack.stamp)
+  BUILD_BYPRODUCTS ${TIDEWICK_NATIVE_PACK}/.asset-pack.stamp ${TIDEWICK_NATIVE_PACK}/tidewick)
 
 include(cmake/web-program.cmake)
 enable_testing()

@@ -1,9 +1,11 @@
-# Readies OUT for serving: writes the service worker from TEMPLATE with every
+# Readies OUT for serving (less the files matching LEAVE_OUT): writes the service worker from TEMPLATE with every
 # file of the page and a version that changes with any of them, then puts a
 # brotli and a gzip copy beside each file that lacks current ones (brotli's
 # quality 9 with a large window: nearly its best on the pack, in under a second).
 file(GLOB_RECURSE files RELATIVE ${OUT} ${OUT}/*)
 list(FILTER files EXCLUDE REGEX "(\\.(gz|br)$|^sw\\.js$|(^|/)\\.)")
+# Programs for node that share the folder are no part of the page.
+list(FILTER files EXCLUDE REGEX "${LEAVE_OUT}")
 list(SORT files)
 set(digests)
 set(quoted "\"./\"")

@@ -14,8 +14,9 @@ import { launchBrowser } from "./browser.mjs";
 const checkout = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const out = path.join(checkout, "build/web/out");
 const screens = path.join(checkout, "build/web/screens");
-// Where the native generator drew the pack, beside the page's folder.
+// Where the native generator drew the pack (among other things), beside the page's folder.
 const nativePack = path.join(out, "../native/out");
+const PACK_FILE = /\.sh[kjpw]$/;
 
 let server;
 let origin;
@@ -102,7 +103,7 @@ test("a mouse press reaches the program at the game pixel under it and shows on 
 });
 
 test("the program finds the whole asset pack at /pack, byte for byte", async () => {
-  const names = (await readdir(nativePack)).filter((name) => !name.startsWith(".") && name !== "assetgen").sort();
+  const names = (await readdir(nativePack)).filter((name) => PACK_FILE.test(name)).sort();
   const digest = (bytes) => createHash("sha256").update(bytes).digest("hex");
   const expected = await Promise.all(names.map(async (name) => [name, digest(await readFile(path.join(nativePack, name)))]));
   assert.ok(expected.length > 100);
