@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   }
 
   platform::RuntimeOptions options;
-  options.backend = line.headless ? platform::BackendKind::kHeadless : platform::BackendKind::kDesktop;
+  options.backend = line.headless ? platform::BackendKind::kHeadless : platform::BackendKind::kInteractive;
   if (!line.dir.empty()) {
     options.programDir = platform::FromUtf8(line.dir);
     if (options.programDir.back() != platform::kPathSeparator) options.programDir += platform::kPathSeparator;

@@ -1,7 +1,6 @@
 // Which backends this build has. Each backend's source registers itself, so a
-// build adds a backend by compiling one more file; a build that lacks the
-// desktop (a browser build) registers its own interactive backend under
-// BackendKind::kDesktop.
+// build adds a backend by compiling one more file. The desktop and the browser
+// builds each register their own interactive backend under BackendKind::kInteractive.
 #pragma once
 
 #include <memory>

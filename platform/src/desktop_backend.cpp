@@ -199,7 +199,7 @@ class DesktopBackend final : public Backend {
   bool closing_ = false;
 };
 
-const BackendRegistration kDesktop{BackendKind::kDesktop,
+const BackendRegistration kDesktop{BackendKind::kInteractive,
                                    []() -> std::unique_ptr<Backend> { return std::make_unique<DesktopBackend>(); }};
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Chosen once, at Start. kDesktop is the build's interactive backend.
-enum class BackendKind { kDesktop, kHeadless };
+// Chosen once, at Start. kInteractive is the build's interactive backend (a window, a page).
+enum class BackendKind { kInteractive, kHeadless };
 
 struct RuntimeOptions {
   BackendKind backend = BackendKind::kHeadless;
