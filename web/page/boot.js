@@ -11,7 +11,7 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     onRuntimeInitialized() {
-      TidewickStylus.deliverTo((kind, x, y) => Module._tidewick_pointer(kind, x, y));
+      TidewickStylus.deliverTo(Module.tidewickPageEvent);
     },
   };
   TidewickStylus.attach(canvas);

@@ -1,0 +1,164 @@
+// The browser backend: the page's canvas shows the display, pointer events are
+// the stylus, and every wait hands the thread back to the browser (the program
+// is built with ASYNCIFY, so a wait unwinds to the event loop and resumes).
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+
+#include "backend_registry.h"
+#include "pen_input.h"
+#include "platform/display.h"
+#include "platform/window.h"
+#include "platform/sound.h"
+#include "timers.h"
+
+namespace platform::detail {
+namespace {
+
+// What the page hands over between two turns of the message loop.
+enum class PageEvent { kPenDown, kPenMove, kPenUp, kShown, kHidden };
+
+struct QueuedEvent {
+  PageEvent event;
+  Point point;
+};
+
+std::deque<QueuedEvent>& Queue() {
+  static std::deque<QueuedEvent> queue;
+  return queue;
+}
+
+EM_JS(void, PresentToCanvas, (const uint16_t* pixels), {
+  TidewickScreen.present(HEAPU16, pixels >> 1);
+  const root = document.documentElement;
+  if (!root.dataset.ready) root.dataset.ready = "1";
+});
+
+// Returns after `ms`, or sooner once the page queued an event (Module.tidewickWake, page_events.pre.js).
+EM_ASYNC_JS(void, WaitForPage, (double ms), {
+  await new Promise((resolve) => {
+    const done = () => {
+      clearTimeout(timer);
+      Module.tidewickWake = null;
+      resolve();
+    };
+    const timer = setTimeout(done, ms);
+    Module.tidewickWake = done;
+  });
+});
+
+EM_ASYNC_JS(void, ShowDialog, (const char* text), { await Module.tidewickMessage(UTF8ToString(text)); });
+
+// Sound goes through Module.tidewickSound (the program's sound_output.pre.js).
+EM_JS(void, QueueSamples, (int channels, int bits, int rate, const uint8_t* data, uint32_t length), {
+  Module.tidewickSound.queue(channels, bits, rate, HEAPU8.slice(data, data + length));
+});
+EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
+  return await Module.tidewickSound.playFile(UTF8ToString(path), loop !== 0) ? 1 : 0;
+});
+EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
+EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
+
+// Keeps what the program wrote since the last turn (program_folder.pre.js).
+EM_JS(void, KeepWrittenFiles, (), { Module.tidewickKeepWrites(); });
+
+EM_JS(void, WatchVisibility, (), {
+  document.addEventListener("visibilitychange", () => Module.tidewickPageEvent(document.hidden ? 4 : 3, 0, 0));
+});
+
+void Activate(bool active) {
+  Window* frame = GetMainWnd();
+  if (!frame) return;
+  if (active) {
+    frame->OnActivate(kActive, nullptr, false);
+    frame->OnSetFocus(nullptr);
+  } else {
+    frame->OnActivate(kInactive, nullptr, false);
+    frame->OnKillFocus(nullptr);
+  }
+}
+
+void Deliver(const QueuedEvent& queued) {
+  switch (queued.event) {
+    case PageEvent::kPenDown: DeliverPen(PenEvent::kDown, queued.point); break;
+    case PageEvent::kPenMove: DeliverPen(PenEvent::kMove, queued.point); break;
+    case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
+    case PageEvent::kShown: Activate(true); break;
+    case PageEvent::kHidden: Activate(false); break;
+  }
+}
+
+class WebBackend final : public Backend {
+ public:
+  bool Start(const RuntimeOptions&) override {
+    start_ = emscripten_get_now();
+    Queue().clear();
+    WatchVisibility();
+    return true;
+  }
+
+  void Stop() override { StopFile(); }
+
+  // The page's monotonic clock, whole milliseconds since Start.
+  uint64_t Now() override {
+    const double elapsed = std::floor(emscripten_get_now() - start_);
+    return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
+  }
+  void ReachTime(uint64_t) override {}
+
+  // Events arriving meanwhile stay queued for the message loop, as on the desktop.
+  void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
+
+  void Present(const uint16_t* pixels) override { PresentToCanvas(pixels); }
+
+  void QueueWave(const wave::Format& format, const uint8_t* data, uint32_t length) override {
+    QueueSamples(format.channels, format.bitsPerSample, static_cast<int>(format.samplesPerSec), data, length);
+  }
+  // The low half is the left channel's level, as on the desktop.
+  void SetVolume(uint32_t volume) override {
+    SetLevels(static_cast<int>(volume & 0xFFFF), static_cast<int>(volume >> 16));
+  }
+  bool PlaySoundFile(const std::string& path, bool loop) override { return PlayFile(path.c_str(), loop) != 0; }
+  void StopSoundFile() override { StopFile(); }
+
+  void ShowMessage(const std::string& text) override { ShowDialog(text.c_str()); }
+
+  // A page is never closed from inside: the loop ends with the page.
+  int RunMessageLoop() override {
+    for (;;) {
+      while (!Queue().empty()) {
+        const QueuedEvent next = Queue().front();
+        Queue().pop_front();
+        Deliver(next);
+      }
+      FireDueTimers(Now());
+      KeepWrittenFiles();
+      const uint64_t now = Now();
+      const uint64_t due = NextTimerDue();
+      if (Queue().empty() && due > now) WaitForPage(static_cast<double>(std::min<uint64_t>(due - now, 1000)));
+    }
+  }
+
+ private:
+  double start_ = 0;
+};
+
+const BackendRegistration kWeb{BackendKind::kInteractive,
+                               []() -> std::unique_ptr<Backend> { return std::make_unique<WebBackend>(); }};
+
+}  // namespace
+}  // namespace platform::detail
+
+// The page's events, queued for the message loop (kinds as PageEvent: 0 pen
+// down, 1 move, 2 up at display point x, y; 3 page shown, 4 hidden). A stroke
+// dragged off the screen goes on along its edge, as a stylus stops at the bezel.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidewick_page_event(int kind, int x, int y) {
+  using platform::detail::PageEvent;
+  namespace display = platform::display;
+  if (kind < 0 || kind > static_cast<int>(PageEvent::kHidden)) return;
+  const platform::Point point{std::clamp(x, 0, display::kWidth - 1), std::clamp(y, 0, display::kHeight - 1)};
+  platform::detail::Queue().push_back({static_cast<PageEvent>(kind), point});
+}

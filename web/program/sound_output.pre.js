@@ -1,0 +1,89 @@
+// Web Audio for the program: wave buffers played one after another, one sound
+// played by name (decoded by the browser from the pack's WAV file, then kept),
+// and the device-wide volume over both, per channel. Browsers hold sound back
+// until the player first touches the page, so the context resumes on that tap;
+// wave buffers written before then are dropped, as they would only pile up.
+Module.tidewickSound = (() => {
+  let context = null;
+  let input = null;
+  let levels = null;
+  let waveEnd = 0;
+  let playing = null;
+  const decoded = new Map();
+  let volume = [1, 1];
+
+  function output() {
+    if (context) return context;
+    context = new AudioContext();
+    // Mono sources are spread over both channels before each channel's level applies.
+    input = new GainNode(context, { channelCount: 2, channelCountMode: "explicit", channelInterpretation: "speakers" });
+    const split = new ChannelSplitterNode(context, { numberOfOutputs: 2 });
+    const merge = new ChannelMergerNode(context, { numberOfInputs: 2 });
+    levels = [new GainNode(context), new GainNode(context)];
+    input.connect(split);
+    levels.forEach((level, channel) => {
+      level.gain.value = volume[channel];
+      split.connect(level, channel);
+      level.connect(merge, 0, channel);
+    });
+    merge.connect(context.destination);
+    return context;
+  }
+
+  const resume = () => {
+    output().resume();
+    for (const type of ["pointerdown", "keydown"]) removeEventListener(type, resume, true);
+  };
+  for (const type of ["pointerdown", "keydown"]) addEventListener(type, resume, true);
+
+  return {
+    get context() { return context; },
+
+    queue(channels, bits, rate, bytes) {
+      if (output().state !== "running") return;
+      const frames = Math.floor(bytes.length / (channels * (bits / 8)));
+      if (frames === 0) return;
+      const buffer = context.createBuffer(channels, frames, rate);
+      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      for (let channel = 0; channel < channels; ++channel) {
+        const samples = buffer.getChannelData(channel);
+        for (let frame = 0; frame < frames; ++frame) {
+          const at = frame * channels + channel;
+          samples[frame] = bits === 8 ? (view.getUint8(at) - 128) / 128 : view.getInt16(at * 2, true) / 32768;
+        }
+      }
+      const source = new AudioBufferSourceNode(context, { buffer });
+      source.connect(input);
+      waveEnd = Math.max(waveEnd, context.currentTime);
+      source.start(waveEnd);
+      waveEnd += buffer.duration;
+    },
+
+    async playFile(path, loop) {
+      this.stopFile();
+      let buffer = decoded.get(path);
+      if (!buffer) {
+        try {
+          buffer = await output().decodeAudioData(FS.readFile(path).buffer);
+        } catch {
+          return false;
+        }
+        decoded.set(path, buffer);
+      }
+      playing = new AudioBufferSourceNode(output(), { buffer, loop });
+      playing.connect(input);
+      playing.start();
+      return true;
+    },
+
+    stopFile() {
+      if (playing) playing.stop();
+      playing = null;
+    },
+
+    setVolume(left, right) {
+      volume = [left, right];
+      if (levels) levels.forEach((level, channel) => { level.gain.value = volume[channel]; });
+    },
+  };
+})();
