@@ -1,0 +1,112 @@
+// The game played in the page, in real time, against the screens the native
+// program shows for the same steps: the title, the menu, the map, an outing, a
+// cast, the in-game menu, a save that a reload resumes, sound after the first
+// tap, and all of it by touch on a phone.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import {
+  INGAME_MENU, KEEP_NET_CATCHES, KEEP_NET_COUNTS, likeness, MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens,
+  waitForScreen,
+} from "./screen_match.mjs";
+import { onScreen, servePage, withPage } from "./session.mjs";
+
+const served = servePage(before, after);
+
+// Points 1234 and three catches (length, species), as the game stores them.
+const KEPT_SAVE = Buffer.alloc(28);
+[1234, 31, 0, 45, 1, 52, 2].forEach((value, at) => KEPT_SAVE.writeUInt32LE(value, at * 4));
+
+let outing;
+let resume;
+before(async () => {
+  outing = await nativeScreens("outing");
+  resume = await nativeScreens("resume", { "savedata.dat": KEPT_SAVE });
+});
+
+// Taps like the stylus with a mouse or, on a touch screen, a finger.
+async function tap(page, x, y) {
+  const [px, py] = await onScreen(page, x, y);
+  if (page.context()._options.hasTouch) await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
+}
+
+// The kept save's bytes in the page (null when there is none), once stored.
+async function keptSave(page) {
+  return page.evaluate(async () => {
+    await Module.tidewickSaved;
+    return FS.analyzePath("/save/savedata.dat").exists ? Array.from(FS.readFile("/save/savedata.dat")) : null;
+  });
+}
+
+test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu and a save that a reload resumes", async () => {
+  const shots = outing.shots;
+  await withPage(served.origin, { viewport: { width: 480, height: 640 } }, async (page) => {
+    assert.ok((await likeness(page, shots["menu.png"], MENU_ENTRIES)) < 0.5, "the title comes first");
+    await page.evaluate(() => {
+      window.soundsStarted = 0;
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        ++window.soundsStarted;
+        return start.apply(this, args);
+      };
+    });
+    await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu");
+    await tap(page, 180, 90);
+    await tap(page, 180, 90);
+    await waitForScreen(page, shots["map.png"], MAP_START, "map");
+    // Sound starts with the first tap, and the menu's choice was heard.
+    assert.equal(await page.evaluate(() => Module.tidewickSound.context.state), "running");
+    assert.ok((await page.evaluate(() => window.soundsStarted)) > 0);
+
+    await tap(page, 145, 300);
+    await waitForScreen(page, shots["outing.png"], MENU_TAB, "outing");
+    await page.mouse.move(...(await onScreen(page, 120, 200)));
+    await page.mouse.down();
+    await page.waitForTimeout(1500);
+    await page.mouse.move(...(await onScreen(page, 130, 180)));
+    await page.mouse.up();
+    await page.waitForTimeout(5000);
+    await tap(page, 200, 5);
+    await waitForScreen(page, shots["ingame-menu.png"], INGAME_MENU, "in-game menu");
+    assert.equal(await keptSave(page), null);
+    await tap(page, 180, 225);
+    await page.waitForFunction(() => FS.analyzePath("/save/savedata.dat").exists);
+    assert.deepEqual(await keptSave(page), Array.from(outing.save));
+
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu after the reload");
+    await tap(page, 180, 110);
+    await tap(page, 180, 110);
+    await waitForScreen(page, resume.shots["map.png"], MAP_START, "map to resume");
+    await tap(page, 145, 300);
+    await waitForScreen(page, resume.shots["resumed.png"], MENU_TAB, "resumed outing");
+  });
+});
+
+test("a save kept from an earlier visit resumes by touch on a phone, with its points and keep net", async () => {
+  const shots = resume.shots;
+  await withPage(served.origin, {
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  }, async (page) => {
+    await page.evaluate(async (bytes) => {
+      FS.writeFile("/save/savedata.dat", new Uint8Array(bytes));
+      await new Promise((resolve, reject) => FS.syncfs(false, (error) => (error ? reject(error) : resolve())));
+    }, Array.from(KEPT_SAVE));
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "phone menu");
+    await tap(page, 180, 110);
+    await tap(page, 180, 110);
+    await waitForScreen(page, shots["map.png"], MAP_START, "phone map");
+    await tap(page, 145, 300);
+    await waitForScreen(page, shots["resumed.png"], MENU_TAB, "phone outing");
+    await tap(page, 200, 5);
+    await page.waitForTimeout(500);
+    await tap(page, 200, 137);
+    await waitForScreen(page, shots["keepnet.png"], KEEP_NET_COUNTS, "phone keep net counts");
+    await waitForScreen(page, shots["keepnet.png"], KEEP_NET_CATCHES, "phone keep net catches");
+    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
+  });
+});
