@@ -1,20 +1,32 @@
-# Fails unless the native program and the WebAssembly one under node, each run
-# on SCRIPT in a fresh copy of the pack, end alike and leave byte-identical
+# Fails unless the native program and the WebAssembly one under node, each
+# playing RUN (a script, or a folder whose scripts play in name order) on one
+# fresh copy of the pack, end every script alike and leave byte-identical
 # traces, written files and screenshots.
-# -DNATIVE=program -DWASM=program.js -DNODE=node -DPACK=dir -DSCRIPT=file -DWORK=dir
+# -DNATIVE=program -DWASM=program.js -DNODE=node -DPACK=dir -DRUN=file-or-dir -DWORK=dir
+if(IS_DIRECTORY ${RUN})
+  file(GLOB scripts ${RUN}/*.script)
+  list(SORT scripts)
+else()
+  set(scripts ${RUN})
+endif()
 file(GLOB pack ${PACK}/*.shk ${PACK}/*.shj ${PACK}/*.shp ${PACK}/*.shw)
 foreach(side native wasm)
   file(REMOVE_RECURSE ${WORK}/${side})
   file(MAKE_DIRECTORY ${WORK}/${side})
   file(COPY ${pack} DESTINATION ${WORK}/${side})
 endforeach()
-set(arguments --headless --dir . --script ${SCRIPT} --trace trace.txt)
-execute_process(COMMAND ${NATIVE} ${arguments} WORKING_DIRECTORY ${WORK}/native RESULT_VARIABLE native_status)
-execute_process(COMMAND ${NODE} --no-experimental-fetch ${WASM} ${arguments}
-                WORKING_DIRECTORY ${WORK}/wasm RESULT_VARIABLE wasm_status)
-if(NOT native_status STREQUAL wasm_status)
-  message(FATAL_ERROR "the runs ended differently: native ${native_status}, wasm ${wasm_status}")
-endif()
+set(traces)
+foreach(script IN LISTS scripts)
+  get_filename_component(stem ${script} NAME_WE)
+  set(arguments --headless --dir . --script ${script} --trace ${stem}.trace)
+  execute_process(COMMAND ${NATIVE} ${arguments} WORKING_DIRECTORY ${WORK}/native RESULT_VARIABLE native_status)
+  execute_process(COMMAND ${NODE} --no-experimental-fetch ${WASM} ${arguments}
+                  WORKING_DIRECTORY ${WORK}/wasm RESULT_VARIABLE wasm_status)
+  if(NOT native_status STREQUAL wasm_status)
+    message(FATAL_ERROR "${stem} ended differently: native ${native_status}, wasm ${wasm_status}")
+  endif()
+  list(APPEND traces ${WORK}/native/${stem}.trace)
+endforeach()
 
 foreach(side native wasm)
   file(GLOB_RECURSE ${side}_made RELATIVE ${WORK}/${side} ${WORK}/${side}/*)
@@ -31,6 +43,10 @@ foreach(file IN LISTS native_made)
     message(FATAL_ERROR "${file} differs between ${WORK}/native and ${WORK}/wasm")
   endif()
 endforeach()
-file(STRINGS ${WORK}/native/trace.txt events)
-list(LENGTH events count)
+set(count 0)
+foreach(trace IN LISTS traces)
+  file(STRINGS ${trace} events)
+  list(LENGTH events lines)
+  math(EXPR count "${count} + ${lines}")
+endforeach()
 message(STATUS "${count} trace events and ${native_made} identical")
