@@ -1,7 +1,7 @@
 // The program's folder is /pack: the asset pack, and beside it what the program
 // writes. Those written files are kept in /save, which IndexedDB holds across
 // reloads and browser restarts: they are put back into /pack before main()
-// runs, and Module.tidewickKeepWrites(), called between two turns of the
+// runs (never over a file of the pack), and Module.tidewickKeepWrites(), called between two turns of the
 // message loop (so never halfway through a save), copies what changed since to
 // /save and flushes it. One flush is one IndexedDB transaction, so a file lands
 // whole or not at all.
@@ -24,21 +24,20 @@ Module.arguments = ["--dir", "/pack/"];
   Module.preRun = (Module.preRun || []).concat(() => {
     FS.mkdir(KEPT);
     FS.mount(IDBFS, {}, KEPT);
-    FS.createPath("/", PROGRAM.slice(1), true, true);
     addRunDependency("tidewick-save");
     FS.syncfs(true, (error) => {
       if (error) err(`the saved files could not be read: ${error}`);
+      removeRunDependency("tidewick-save");
+    });
+    // Once the pack is in place too; a kept file never stands in for one of the pack's.
+    addOnPreMain(() => {
+      for (const name of names(PROGRAM)) packFiles.add(name);
       for (const name of names(KEPT)) {
+        if (packFiles.has(name)) continue;
         FS.writeFile(`${PROGRAM}/${name}`, FS.readFile(`${KEPT}/${name}`));
         kept.add(name);
       }
-      removeRunDependency("tidewick-save");
-    });
-    addOnPreMain(() => {
-      for (const name of names(PROGRAM)) {
-        if (!kept.has(name)) packFiles.add(name);
-        seen.set(name, identity(name));
-      }
+      for (const name of kept) seen.set(name, identity(name));
     });
   });
 

@@ -1,19 +1,22 @@
 // Web Audio for the program: wave buffers played one after another, one sound
 // played by name (decoded by the browser from the pack's WAV file, then kept),
-// and the device-wide volume over both, per channel. Browsers hold sound back
-// until the player first touches the page, so the context resumes on that tap;
-// wave buffers written before then are dropped, as they would only pile up.
+// and the device-wide volume over both, per channel. Browsers allow sound only
+// from the player's first touch of the page on, so the output starts there:
+// what plays before is silent (a looped sound picks up at that touch), and
+// wave buffers written before are dropped, as they would only pile up.
 Module.tidewickSound = (() => {
+  // Decoding needs no output; the decoded buffers play on any context.
+  const decoder = new OfflineAudioContext(2, 1, 44100);
   let context = null;
   let input = null;
   let levels = null;
   let waveEnd = 0;
   let playing = null;
+  let waitingLoop = null;
   const decoded = new Map();
   let volume = [1, 1];
 
-  function output() {
-    if (context) return context;
+  function start() {
     context = new AudioContext();
     // Mono sources are spread over both channels before each channel's level applies.
     input = new GainNode(context, { channelCount: 2, channelCountMode: "explicit", channelInterpretation: "speakers" });
@@ -27,20 +30,23 @@ Module.tidewickSound = (() => {
       level.connect(merge, 0, channel);
     });
     merge.connect(context.destination);
-    return context;
+    if (waitingLoop) play(waitingLoop, true);
+    waitingLoop = null;
+    for (const type of ["pointerdown", "keydown"]) removeEventListener(type, start, true);
   }
+  for (const type of ["pointerdown", "keydown"]) addEventListener(type, start, true);
 
-  const resume = () => {
-    output().resume();
-    for (const type of ["pointerdown", "keydown"]) removeEventListener(type, resume, true);
-  };
-  for (const type of ["pointerdown", "keydown"]) addEventListener(type, resume, true);
+  function play(buffer, loop) {
+    playing = new AudioBufferSourceNode(context, { buffer, loop });
+    playing.connect(input);
+    playing.start();
+  }
 
   return {
     get context() { return context; },
 
     queue(channels, bits, rate, bytes) {
-      if (output().state !== "running") return;
+      if (!context) return;
       const frames = Math.floor(bytes.length / (channels * (bits / 8)));
       if (frames === 0) return;
       const buffer = context.createBuffer(channels, frames, rate);
@@ -64,21 +70,21 @@ Module.tidewickSound = (() => {
       let buffer = decoded.get(path);
       if (!buffer) {
         try {
-          buffer = await output().decodeAudioData(FS.readFile(path).buffer);
+          buffer = await decoder.decodeAudioData(FS.readFile(path).buffer);
         } catch {
           return false;
         }
         decoded.set(path, buffer);
       }
-      playing = new AudioBufferSourceNode(output(), { buffer, loop });
-      playing.connect(input);
-      playing.start();
+      if (context) play(buffer, loop);
+      else waitingLoop = loop ? buffer : null;
       return true;
     },
 
     stopFile() {
       if (playing) playing.stop();
       playing = null;
+      waitingLoop = null;
     },
 
     setVolume(left, right) {
