@@ -4,7 +4,9 @@
 // runs (never over a file of the pack), and Module.tidewickKeepWrites(), called between two turns of the
 // message loop (so never halfway through a save), copies what changed since to
 // /save and flushes it. One flush is one IndexedDB transaction, so a file lands
-// whole or not at all.
+// whole or not at all. The program never writes into /save itself: under
+// ASYNCIFY every fsync there would start a flush of the whole folder of its
+// own, mid-save and overlapping the others.
 Module.arguments = ["--dir", "/pack/"];
 
 (() => {

@@ -35,12 +35,33 @@ function instrument() {
   });
 }
 
+// The browser's own measure of a page's memory, on a fresh visit made
+// cross-origin isolated as that measure requires.
+async function pageMemory(at) {
+  const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
+  try {
+    const page = await browser.context.newPage();
+    await page.route("**/*", async (route) => {
+      const response = await route.fetch();
+      const headers = { ...response.headers(), "cross-origin-opener-policy": "same-origin",
+                        "cross-origin-embedder-policy": "require-corp" };
+      await route.fulfill({ response, headers });
+    });
+    await page.goto(at);
+    await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu");
+    return await page.evaluate(() => performance.measureUserAgentSpecificMemory().then((memory) => memory.bytes));
+  } finally {
+    await browser.close();
+  }
+}
+
 async function tap(page, x, y) {
   await page.mouse.click(...(await onScreen(page, x, y)));
 }
 
 const { shots } = await nativeScreens("outing");
 const server = await serve(out, { port: 0 });
+const origin = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
 try {
   const page = await browser.context.newPage();
@@ -49,7 +70,7 @@ try {
   let transfer = 0;
   cdp.on("Network.loadingFinished", (event) => { transfer += event.encodedDataLength; });
   await page.addInitScript(instrument);
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(origin);
   await page.waitForSelector("html[data-ready]");
   const firstPicture = await page.evaluate(() => window.firstPicture);
 
@@ -74,7 +95,6 @@ try {
   await cdp.send("Performance.enable");
   const heap = (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "JSHeapTotalSize").value;
   const wasm = await page.evaluate(() => HEAPU8.length);
-
   const mb = (bytes) => (bytes / 1048576).toFixed(1);
   console.log(`first picture after navigation: ${firstPicture.toFixed(0)} ms`);
   console.log(`transfer of the first visit: ${mb(transfer)} MB`);
@@ -82,7 +102,8 @@ try {
               `longest ${sorted.at(-1).toFixed(2)} ms over ${turns.length} turns`);
   console.log(`frames: ${presents.length} in ${PLAY_SECONDS} s, ${gaps.filter((gap) => gap > 75).length} gaps over 75 ms, ` +
               `longest ${Math.max(...gaps).toFixed(1)} ms`);
-  console.log(`memory: ${mb(wasm)} MB of WebAssembly memory, ${mb(heap)} MB of JavaScript heap`);
+  console.log(`memory: ${mb(await pageMemory(origin))} MB as the browser measures the page at the menu; ` +
+              `${mb(wasm)} MB of WebAssembly memory and ${mb(heap)} MB of JavaScript heap in the outing`);
 } finally {
   await browser.close();
   server.close();
