@@ -68,23 +68,30 @@ install_tree() {
 checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat -exec md5sum {} + | sort); }
 volumes() { awk '$2 == "volume" { print $3 }' "$1"; }
 
+# play SCRIPT: one run from elsewhere, with $environment and $arguments.
+play() {
+  (cd "$work/elsewhere" &&
+   env "${environment[@]}" HOME="$work/home" \
+     "$tidewick" --headless "${arguments[@]}" --script "$here/$1" --trace "$work/$1.trace") ||
+    fail "the run of $1 ended with status $?"
+}
+fresh_home() {
+  rm -rf "$work/home" "$work/elsewhere" "$work"/*.trace
+  mkdir -p "$work/home" "$work/elsewhere"
+}
+files_written_since() { comm -13 <(echo "$1") <(find "$work" -type f ! -name '*.trace' | sort) | tr '\n' ' '; }
+
 # plays_and_resumes FOLDER ENV... -- ARGS...: both runs, and the files in FOLDER alone.
 plays_and_resumes() {
-  local expected=$1 environment=() arguments=()
+  local expected=$1
   shift
+  environment=()
   while [ "$1" != -- ]; do environment+=("$1"); shift; done
   shift
   arguments=("$@")
-  rm -rf "$work/home" "$work/elsewhere" "$work"/*.trace
-  mkdir -p "$work/home" "$work/elsewhere"
+  fresh_home
   local files_before
   files_before=$(find "$work" -type f | sort)
-  play() {
-    (cd "$work/elsewhere" &&
-     env "${environment[@]}" HOME="$work/home" \
-       "$tidewick" --headless "${arguments[@]}" --script "$here/$1" --trace "$work/$1.trace") ||
-      fail "the run of $1 ended with status $?"
-  }
   play change_option_and_save.script
   local first=$work/change_option_and_save.script.trace
   for file in Config.cfg savedata.dat; do
@@ -102,7 +109,7 @@ plays_and_resumes() {
   grep -q ' timer #0 99 ' "$second" || fail "the second run did not resume the outing"
 
   local written
-  written=$(comm -13 <(echo "$files_before") <(find "$work" -type f ! -name '*.trace' | sort) | tr '\n' ' ')
+  written=$(files_written_since "$files_before")
   [ "$written" = "$expected/Config.cfg $expected/savedata.dat " ] ||
     fail "the runs wrote $written, not Config.cfg and savedata.dat in $expected"
 }
@@ -122,6 +129,15 @@ case $how in
     done
     plays_and_resumes "$user" XDG_DATA_HOME= --
     plays_and_resumes "$user" XDG_DATA_HOME=xdg --
+    # A per-user folder that cannot be made (a file in its way) takes nothing,
+    # and nothing goes anywhere else instead.
+    fresh_home
+    touch "$work/home/.local"
+    files_before=$(find "$work" -type f | sort)
+    environment=(-u XDG_DATA_HOME) arguments=()
+    play change_option_and_save.script
+    [ -z "$(files_written_since "$files_before")" ] ||
+      fail "with no per-user folder the run wrote $(files_written_since "$files_before")"
     chmod -R u+w "$tree"
     [ "$(checksums "$tree")" = "$before" ] || fail "the installed tree changed"
     ;;
