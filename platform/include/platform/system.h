@@ -11,7 +11,8 @@ namespace platform {
 // taken to live in the pack's directory.
 std::wstring GetModuleFileNameW();
 // The program directory with a trailing separator: where the game names its
-// files. The files written there may go to a folder of the user's (below).
+// files. What is written there may go to a folder of the user's instead
+// (RuntimeOptions::userDir, and the installed lookup beside it).
 std::wstring ProgramDirectory();
 
 uint32_t GetTickCount();
