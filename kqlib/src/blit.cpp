@@ -150,11 +150,10 @@ uint32_t CKQBitmapProc::Blit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int s
   const bool to16 = dst->wBitCount == 16, from16 = src->wBitCount == 16;
   const bool to8 = dst->wBitCount == 8, from8 = src->wBitCount == 8;
   if (!((to16 && from16) || (to8 && from8) || (to16 && from8))) return KQERR_MISMATCH;
-  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (from8 && (to16 || useKey != 0)) {
-    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
-    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+    table = kqlib::CurrentPaletteTable();
+    if (table == nullptr) return KQERR_NO_PALETTE;
   }
   DrawRows(Op::kCopy, dst, src, area, table, 0, useKey, key);
   return KQ_OK;
@@ -170,11 +169,10 @@ uint32_t CKQBitmapProc::SemiBlit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, i
 
   if (dst->wBitCount == 8 && src->wBitCount == 8) return KQ_OK;
   if (dst->wBitCount != 16 || (src->wBitCount != 16 && src->wBitCount != 8)) return KQERR_MISMATCH;
-  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (src->wBitCount == 8) {
-    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
-    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+    table = kqlib::CurrentPaletteTable();
+    if (table == nullptr) return KQERR_NO_PALETTE;
   }
   DrawRows(Op::kSemi, dst, src, area, table, mask, useKey, key);
   return KQ_OK;

@@ -4,18 +4,33 @@
 
 namespace kqlib {
 
-_KQPALETTE*& CurrentPalette() {
-  static _KQPALETTE* palette = nullptr;
-  return palette;
+namespace {
+
+struct Current {
+  _KQPALETTE* palette = nullptr;
+  alignas(64) uint16_t table[256 + 32] = {};
+};
+
+Current& State() {
+  static Current current;
+  return current;
 }
 
-const uint16_t* PaletteTable(const _KQPALETTE* palette, PaletteScratch& scratch) {
-  int count = palette->pEntries == nullptr ? 0 : palette->nCount;
+}  // namespace
+
+_KQPALETTE* CurrentPalette() { return State().palette; }
+
+void SetCurrentPalette(_KQPALETTE* palette) {
+  Current& current = State();
+  current.palette = palette;
+  std::memset(current.table, 0, sizeof current.table);
+  if (palette == nullptr || palette->pEntries == nullptr) return;
+  int count = palette->nCount;
   if (count < 0) count = 0;
   if (count > 256) count = 256;
-  std::memset(scratch, 0, sizeof scratch);
-  if (count > 0) std::memcpy(scratch, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
-  return scratch;
+  std::memcpy(current.table, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
 }
+
+const uint16_t* CurrentPaletteTable() { return State().palette == nullptr ? nullptr : State().table; }
 
 }  // namespace kqlib

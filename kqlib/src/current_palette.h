@@ -1,4 +1,5 @@
-// The library-wide current palette, read by every 8-bit drawing path.
+// The library-wide current palette, read by every 8-bit drawing path, and its
+// translation table, built when the palette is set rather than on every draw.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +8,14 @@
 
 namespace kqlib {
 
-_KQPALETTE*& CurrentPalette();
+_KQPALETTE* CurrentPalette();
+// Makes `palette` current (null for none) and takes its colours into the table.
+void SetCurrentPalette(_KQPALETTE* palette);
 
-// The palette's colours copied into a table of 256, in which indices at or
+// The current palette's colours as a table of 256, in which indices at or
 // beyond its count (all of them, for a palette without entries) are 0x0000,
-// followed by one entry of padding that wide lookups may read.
-using PaletteScratch = uint16_t[257];
-const uint16_t* PaletteTable(const _KQPALETTE* palette, PaletteScratch& scratch);
+// followed by 32 entries of padding that wide lookups may read; null when no
+// palette is current.
+const uint16_t* CurrentPaletteTable();
 
 }  // namespace kqlib

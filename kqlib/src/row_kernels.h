@@ -1,0 +1,54 @@
+// One vector unit's versions of the row kernels, gathered in a table that is
+// filled once; pixel_rows.h calls through the table of the chosen unit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "present_internal.h"
+
+namespace kqlib {
+
+struct RowKernels {
+  void (*copyKeyed16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
+  void (*semi16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
+  void (*semiKeyed16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
+  // `table` holds 256 colours and 32 readable entries of padding.
+  void (*index8)(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table);
+  void (*index8Keyed)(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key);
+  void (*brighten16)(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
+  void (*bgr24To565)(uint16_t* dst, const uint8_t* src, size_t n);
+  void (*sumColumns)(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
+                     uint16_t* blue);
+  void (*mosaicPairs)(uint16_t* top, uint16_t* bottom, size_t n);
+  // Draws whole tiles of display columns [x0, x1) and rows [y0, y1) (a
+  // multiple of 8 rows) onto a display whose y pitch is +-2 bytes; `origin`
+  // is the pixel shown at (x0, y0), rows `pitch` pixels apart. Returns the
+  // first column it did not draw.
+  int64_t (*drawColumnTiles)(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
+                             int64_t y0, int64_t y1, const Look& look);
+};
+
+RowKernels PortableKernels();
+#if defined(KQLIB_X86)
+// Each starts from the unit below it and replaces what it does faster.
+RowKernels Sse2Kernels();
+RowKernels Avx2Kernels();
+RowKernels Avx512Kernels();
+#endif
+
+// The portable loops, which the vector versions also use for their last pixels.
+namespace portable {
+void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
+void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
+void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
+void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table);
+void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key);
+void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
+void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n);
+void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
+                uint16_t* blue);
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n);
+}  // namespace portable
+
+}  // namespace kqlib

@@ -1,0 +1,103 @@
+// The AVX-512 row kernels: masked stores write exactly the pixels that are
+// not key and cover the last pixels of a row. Arithmetic stays on 256-bit
+// vectors with AVX-512VL masks, which every AVX-512 processor runs at full
+// speed; whole-width arithmetic gained nothing where it was measured.
+#include <immintrin.h>
+
+#include "row_kernels.h"
+#include "wide_pixels.h"
+
+namespace kqlib {
+
+namespace {
+
+KQ_AVX512 inline __mmask32 Lanes32(size_t n) { return n >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << n) - 1); }
+KQ_AVX512 inline __mmask16 Lanes16(size_t n) {
+  return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1);
+}
+
+KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
+  const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m512i a = _mm512_loadu_si512(src + i);
+    const __m512i b = _mm512_loadu_si512(src + i + 32);
+    const __mmask32 wa = _mm512_cmpneq_epi16_mask(a, k), wb = _mm512_cmpneq_epi16_mask(b, k);
+    if ((wa | wb) == 0) continue;  // key runs cost no stores
+    _mm512_mask_storeu_epi16(dst + i, wa, a);
+    _mm512_mask_storeu_epi16(dst + i + 32, wb, b);
+  }
+  for (; i < n; i += 32) {
+    const __mmask32 inside = Lanes32(n - i);
+    const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
+    _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
+  }
+}
+
+// Four lookups of 64 entries each, chosen between by index bits 6 and 7.
+KQ_AVX512 void Lookup(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, bool keyed, uint16_t key) {
+  __m512i t[8];
+  for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);
+  const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+  for (size_t i = 0; i < n; i += 32) {
+    const __mmask32 inside = Lanes32(n - i);
+    const __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(inside, src + i));
+    const __m512i q0 = _mm512_permutex2var_epi16(t[0], index, t[1]);
+    const __m512i q1 = _mm512_permutex2var_epi16(t[2], index, t[3]);
+    const __m512i q2 = _mm512_permutex2var_epi16(t[4], index, t[5]);
+    const __m512i q3 = _mm512_permutex2var_epi16(t[6], index, t[7]);
+    const __mmask32 bit6 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x40));
+    const __mmask32 bit7 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x80));
+    const __m512i colours =
+        _mm512_mask_blend_epi16(bit7, _mm512_mask_blend_epi16(bit6, q0, q1), _mm512_mask_blend_epi16(bit6, q2, q3));
+    const __mmask32 write = keyed ? _mm512_mask_cmpneq_epi16_mask(inside, colours, k) : inside;
+    _mm512_mask_storeu_epi16(dst + i, write, colours);
+  }
+}
+
+KQ_AVX512 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
+  Lookup(dst, src, n, table, false, 0);
+}
+
+KQ_AVX512 void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key) {
+  Lookup(dst, src, n, table, true, key);
+}
+
+template <bool kUp>
+KQ_AVX512 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
+  const int amount = delta < 0 ? -delta : delta;
+  const __m256i step = _mm256_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __mmask16 write = keyed ? _mm256_cmpneq_epi16_mask(s, k) : static_cast<__mmask16>(0xFFFF);
+    _mm256_mask_storeu_epi16(dst + i, write, simd::Brighten256<kUp>(s, step));
+  }
+  if (i == n) return;
+  const __mmask16 inside = Lanes16(n - i);
+  const __m256i s = _mm256_maskz_loadu_epi16(inside, src + i);
+  const __mmask16 write = keyed ? _mm256_mask_cmpneq_epi16_mask(inside, s, k) : inside;
+  _mm256_mask_storeu_epi16(dst + i, write, simd::Brighten256<kUp>(s, step));
+}
+
+KQ_AVX512 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
+  if (delta >= 0) {
+    BrightenRun<true>(dst, src, n, delta, keyed, key);
+  } else {
+    BrightenRun<false>(dst, src, n, delta, keyed, key);
+  }
+}
+
+}  // namespace
+
+RowKernels Avx512Kernels() {
+  RowKernels k = Avx2Kernels();
+  k.copyKeyed16 = CopyKeyed16;
+  k.index8 = Index8;
+  k.index8Keyed = Index8Keyed;
+  k.brighten16 = Brighten16;
+  return k;
+}
+
+}  // namespace kqlib

@@ -1,0 +1,200 @@
+// The SSE2 row kernels, the x86-64 baseline: eight pixels at a time.
+#include <emmintrin.h>
+
+#include "row_kernels.h"
+#include "sse2_kernels.h"
+#include "sse2_pixels.h"
+
+namespace kqlib {
+
+namespace {
+
+using simd::Brighten;
+using simd::Load;
+using simd::Select;
+using simd::Store;
+
+// Key lanes keep dst; all-key and key-free vectors take the short ways.
+inline void StoreUnlessKey(uint16_t* dst, __m128i colours, __m128i isKey) {
+  const int bits = _mm_movemask_epi8(isKey);
+  if (bits == 0xFFFF) return;
+  Store(dst, bits == 0 ? colours : Select(isKey, Load(dst), colours));
+}
+
+void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  // Sprites are mostly long runs of key or of picture: 32 pixels are tested at once.
+  for (; i + 32 <= n; i += 32) {
+    const __m128i a = Load(src + i), b = Load(src + i + 8), c = Load(src + i + 16), d = Load(src + i + 24);
+    const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
+    const __m128i kc = _mm_cmpeq_epi16(c, k), kd = _mm_cmpeq_epi16(d, k);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(ka, kb), _mm_or_si128(kc, kd))) == 0) {
+      Store(dst + i, a);
+      Store(dst + i + 8, b);
+      Store(dst + i + 16, c);
+      Store(dst + i + 24, d);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(ka, kb), _mm_and_si128(kc, kd))) == 0xFFFF) continue;
+    StoreUnlessKey(dst + i, a, ka);
+    StoreUnlessKey(dst + i + 8, b, kb);
+    StoreUnlessKey(dst + i + 16, c, kc);
+    StoreUnlessKey(dst + i + 24, d, kd);
+  }
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = Load(src + i);
+    StoreUnlessKey(dst + i, s, _mm_cmpeq_epi16(s, k));
+  }
+  portable::CopyKeyed16(dst + i, src + i, n - i, key);
+}
+
+void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask) {
+  const __m128i keepDst = _mm_set1_epi16(static_cast<short>(0x9492));
+  const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    Store(dst + i, _mm_or_si128(_mm_and_si128(Load(dst + i), keepDst), _mm_and_si128(Load(src + i), m)));
+  portable::Semi16(dst + i, src + i, n - i, mask);
+}
+
+void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key) {
+  const __m128i keepDst = _mm_set1_epi16(static_cast<short>(0x9492));
+  const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = Load(src + i);
+    const __m128i d = Load(dst + i);
+    const __m128i merged = _mm_or_si128(_mm_and_si128(d, keepDst), _mm_and_si128(s, m));
+    Store(dst + i, Select(_mm_cmpeq_epi16(s, k), d, merged));
+  }
+  portable::SemiKeyed16(dst + i, src + i, n - i, mask, key);
+}
+
+void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) Store(dst + i, simd::Lookup8(src + i, table));
+  portable::Index8(dst + i, src + i, n - i, table);
+}
+
+void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key) {
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i colours = simd::Lookup8(src + i, table);
+    StoreUnlessKey(dst + i, colours, _mm_cmpeq_epi16(colours, k));
+  }
+  portable::Index8Keyed(dst + i, src + i, n - i, table, key);
+}
+
+template <bool kUp, bool kKeyed>
+void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
+  const __m128i step = simd::BrightnessStep(delta);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = Load(src + i);
+    const __m128i bright = Brighten<kUp>(s, step);
+    Store(dst + i, kKeyed ? Select(_mm_cmpeq_epi16(s, k), Load(dst + i), bright) : bright);
+  }
+  portable::Brighten16(dst + i, src + i, n - i, delta, kKeyed, key);
+}
+
+void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
+  if (delta >= 0) {
+    keyed ? BrightenRun<true, true>(dst, src, n, delta, key) : BrightenRun<true, false>(dst, src, n, delta, key);
+  } else {
+    keyed ? BrightenRun<false, true>(dst, src, n, delta, key) : BrightenRun<false, false>(dst, src, n, delta, key);
+  }
+}
+
+void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
+                uint16_t* blue) {
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  const __m128i blueField = _mm_set1_epi16(0xF8);
+  size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    __m128i r = _mm_setzero_si128(), g = r, b = r;
+    const uint16_t* p = first + x;
+    for (size_t y = 0; y < rows; ++y, p += pitch) {
+      const __m128i v = Load(p);
+      r = _mm_add_epi16(r, _mm_srli_epi16(v, 8));
+      g = _mm_add_epi16(g, _mm_and_si128(_mm_srli_epi16(v, 3), lowByte));
+      b = _mm_add_epi16(b, _mm_and_si128(_mm_slli_epi16(v, 3), blueField));
+    }
+    Store(red + x, r);
+    Store(green + x, g);
+    Store(blue + x, b);
+  }
+  portable::SumColumns(first + x, pitch, rows, n - x, red + x, green + x, blue + x);
+}
+
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
+  size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m128i cells = simd::MosaicCells(Load(top + x), Load(bottom + x));
+    Store(top + x, cells);
+    Store(bottom + x, cells);
+  }
+  portable::MosaicPairs(top + x, bottom + x, n - x);
+}
+
+enum class Shade { kNone, kUp, kDown };
+
+template <Shade kShade>
+int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
+              const Look& look) {
+  const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
+  const __m128i step = simd::BrightnessStep(look.delta);
+  const bool down = s.yPitch == 2;
+  int64_t x = x0;
+  for (; x + 8 <= x1; x += 8) {
+    for (int64_t y = y0; y < y1; y += 8) {
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
+      __m128i block[8];
+      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
+      for (int r = 0; r < 8; ++r) block[down ? r : 7 - r] = Load(first + r * pitch);
+      simd::Transpose8x8(block);
+      for (int c = 0; c < 8; ++c) {
+        uint16_t* d = s.At(x + c, down ? y : y + 7);
+        const __m128i v = block[c];
+        __m128i out = v;
+        if constexpr (kShade == Shade::kUp) out = Brighten<true>(v, step);
+        if constexpr (kShade == Shade::kDown) out = Brighten<false>(v, step);
+        Store(d, look.keyed ? Select(_mm_cmpeq_epi16(v, key), Load(d), out) : out);
+      }
+    }
+  }
+  return x;
+}
+
+}  // namespace
+
+namespace sse2 {
+
+// 8 x 8 tiles, each turned so that a display column is one store.
+int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                        int64_t y1, const Look& look) {
+  if (!look.bright) return Tiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
+  if (look.delta >= 0) return Tiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
+  return Tiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
+}
+
+}  // namespace sse2
+
+RowKernels Sse2Kernels() {
+  RowKernels k = PortableKernels();
+  k.copyKeyed16 = CopyKeyed16;
+  k.semi16 = Semi16;
+  k.semiKeyed16 = SemiKeyed16;
+  k.index8 = Index8;
+  k.index8Keyed = Index8Keyed;
+  k.brighten16 = Brighten16;
+  k.sumColumns = SumColumns;
+  k.mosaicPairs = MosaicPairs;
+  k.drawColumnTiles = sse2::DrawColumnTiles;
+  return k;
+}
+
+}  // namespace kqlib

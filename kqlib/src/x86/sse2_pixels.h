@@ -1,0 +1,97 @@
+// SSE2 building blocks for eight RGB565 pixels at a time (x86-64 baseline).
+#pragma once
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+namespace kqlib::simd {
+
+inline __m128i Load(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store(uint16_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Lanes where `keep` is set take oldValue, the others newValue.
+inline __m128i Select(__m128i keep, __m128i oldValue, __m128i newValue) {
+  return _mm_or_si128(_mm_and_si128(keep, oldValue), _mm_andnot_si128(keep, newValue));
+}
+
+// SetPixelValue's amount as a saturating byte step: the channels sit on an
+// 8-bit scale, so each field is moved to the top of a byte, stepped by
+// min(|delta|, 255) with saturation, and its top bits are the answer.
+inline __m128i BrightnessStep(int16_t delta) {
+  const int amount = delta < 0 ? -delta : delta;
+  return _mm_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+}
+
+// SetPixelValue on eight pixels; kUp for delta >= 0. Green loses its lowest
+// bit on the way, as in the per-pixel rule.
+template <bool kUp>
+inline __m128i Brighten(__m128i p, __m128i step) {
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800));
+  __m128i red = _mm_and_si128(p, top5);
+  __m128i green = _mm_and_si128(_mm_slli_epi16(p, 5), top5);
+  __m128i blue = _mm_slli_epi16(p, 11);
+  if constexpr (kUp) {
+    red = _mm_adds_epu8(red, step);
+    green = _mm_adds_epu8(green, step);
+    blue = _mm_adds_epu8(blue, step);
+  } else {
+    red = _mm_subs_epu8(red, step);
+    green = _mm_subs_epu8(green, step);
+    blue = _mm_subs_epu8(blue, step);
+  }
+  return _mm_or_si128(_mm_or_si128(_mm_and_si128(red, top5), _mm_and_si128(_mm_srli_epi16(green, 5), _mm_set1_epi16(0x07E0))),
+                      _mm_srli_epi16(blue, 11));
+}
+
+// Rows r[0..7] of an 8 x 8 block become its columns.
+inline void Transpose8x8(__m128i r[8]) {
+  const __m128i t0 = _mm_unpacklo_epi16(r[0], r[1]), t1 = _mm_unpackhi_epi16(r[0], r[1]);
+  const __m128i t2 = _mm_unpacklo_epi16(r[2], r[3]), t3 = _mm_unpackhi_epi16(r[2], r[3]);
+  const __m128i t4 = _mm_unpacklo_epi16(r[4], r[5]), t5 = _mm_unpackhi_epi16(r[4], r[5]);
+  const __m128i t6 = _mm_unpacklo_epi16(r[6], r[7]), t7 = _mm_unpackhi_epi16(r[6], r[7]);
+  const __m128i u0 = _mm_unpacklo_epi32(t0, t2), u1 = _mm_unpackhi_epi32(t0, t2);
+  const __m128i u2 = _mm_unpacklo_epi32(t1, t3), u3 = _mm_unpackhi_epi32(t1, t3);
+  const __m128i u4 = _mm_unpacklo_epi32(t4, t6), u5 = _mm_unpackhi_epi32(t4, t6);
+  const __m128i u6 = _mm_unpacklo_epi32(t5, t7), u7 = _mm_unpackhi_epi32(t5, t7);
+  r[0] = _mm_unpacklo_epi64(u0, u4);
+  r[1] = _mm_unpackhi_epi64(u0, u4);
+  r[2] = _mm_unpacklo_epi64(u1, u5);
+  r[3] = _mm_unpackhi_epi64(u1, u5);
+  r[4] = _mm_unpacklo_epi64(u2, u6);
+  r[5] = _mm_unpackhi_epi64(u2, u6);
+  r[6] = _mm_unpacklo_epi64(u3, u7);
+  r[7] = _mm_unpackhi_epi64(u3, u7);
+}
+
+// Eight colours looked up one by one (no gathers: they are slow on some
+// processors and absent before AVX2), assembled in general registers.
+inline __m128i Lookup8(const uint8_t* src, const uint16_t* table) {
+  uint64_t lo = 0, hi = 0;
+  for (int i = 3; i >= 0; --i) {
+    lo = lo << 16 | table[src[i]];
+    hi = hi << 16 | table[src[i + 4]];
+  }
+  return _mm_set_epi64x(static_cast<int64_t>(hi), static_cast<int64_t>(lo));
+}
+
+// The mosaic of four 2 x 2 cells from eight pixels of two rows: each 32-bit
+// lane holds one cell's colour twice.
+inline __m128i MosaicCells(__m128i a, __m128i b) {
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  const __m128i blueField = _mm_set1_epi16(0x1F);
+  const __m128i ones = _mm_set1_epi16(1);
+  const __m128i red = _mm_madd_epi16(_mm_add_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)), ones);
+  const __m128i green = _mm_madd_epi16(
+      _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(a, 3), lowByte), _mm_and_si128(_mm_srli_epi16(b, 3), lowByte)), ones);
+  const __m128i blue = _mm_madd_epi16(_mm_add_epi16(_mm_and_si128(a, blueField), _mm_and_si128(b, blueField)), ones);
+  // The sums of four: red / 4 keeps its top five bits, green / 4 its top six,
+  // and blue, summed on its 5-bit scale, is (8 x sum / 4) >> 3.
+  const __m128i colour = _mm_or_si128(
+      _mm_or_si128(_mm_and_si128(_mm_slli_epi32(red, 6), _mm_set1_epi32(0xF800)),
+                   _mm_and_si128(_mm_slli_epi32(green, 1), _mm_set1_epi32(0x07E0))),
+      _mm_srli_epi32(blue, 2));
+  return _mm_or_si128(colour, _mm_slli_epi32(colour, 16));
+}
+
+}  // namespace kqlib::simd
