@@ -18,4 +18,10 @@ void SetCurrentPalette(_KQPALETTE* palette);
 // palette is current.
 const uint16_t* CurrentPaletteTable();
 
+// Which indices of the current table have the colour `key`: when exactly one
+// does, keyed drawing can compare indices instead of colours.
+constexpr int kNoIndexIsKey = -1;
+constexpr int kSeveralIndicesAreKey = -2;
+int CurrentKeyIndex(uint16_t key);
+
 }  // namespace kqlib

@@ -17,7 +17,7 @@ inline void Copy16(uint16_t* dst, const uint16_t* src, size_t n) {
   if (dst != src) std::memcpy(dst, src, n * 2);
 }
 inline void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
-  ActiveKernels().copyKeyed16(dst, src, n, key);
+  ActiveKernels().copyKeyed16(Rect16{dst, n, src, n, n, 1}, key);
 }
 inline void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask) {
   ActiveKernels().semi16(dst, src, n, mask);
@@ -28,10 +28,7 @@ inline void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t m
 
 // `table`: 256 colours and 32 entries of padding (current_palette.h).
 inline void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
-  ActiveKernels().index8(dst, src, n, table);
-}
-inline void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key) {
-  ActiveKernels().index8Keyed(dst, src, n, table, key);
+  ActiveKernels().index8(Rect8To16{dst, n, src, n, n, 1}, table);
 }
 void SemiIndex8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t mask, int useKey,
                 uint16_t key);

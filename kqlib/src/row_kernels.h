@@ -9,13 +9,30 @@
 
 namespace kqlib {
 
+// `rows` rows of n pixels; row r starts at dst + r * dstPitch and at
+// src + r * srcPitch (pitches in pixels). Handing a whole rectangle to one
+// call keeps the cost of a small sprite down.
+template <class Dst, class Src>
+struct Rect {
+  Dst* dst;
+  size_t dstPitch;
+  const Src* src;
+  size_t srcPitch;
+  size_t n;
+  size_t rows;
+};
+using Rect16 = Rect<uint16_t, uint16_t>;
+using Rect8To16 = Rect<uint16_t, uint8_t>;
+
 struct RowKernels {
-  void (*copyKeyed16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
+  void (*copyKeyed16)(const Rect16& r, uint16_t key);
   void (*semi16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
   void (*semiKeyed16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
-  // `table` holds 256 colours and 32 readable entries of padding.
-  void (*index8)(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table);
-  void (*index8Keyed)(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key);
+  // `table` holds 256 colours and 32 readable entries of padding. The keyed
+  // forms skip pixels whose colour is `key`, or whose index is `keyIndex`.
+  void (*index8)(const Rect8To16& r, const uint16_t* table);
+  void (*index8Keyed)(const Rect8To16& r, const uint16_t* table, uint16_t key);
+  void (*index8SkipIndex)(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex);
   void (*brighten16)(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
   void (*bgr24To565)(uint16_t* dst, const uint8_t* src, size_t n);
   void (*sumColumns)(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
@@ -40,10 +57,15 @@ RowKernels Avx512Kernels();
 // The portable loops, which the vector versions also use for their last pixels.
 namespace portable {
 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
+void CopyKeyed16Rect(const Rect16& r, uint16_t key);
 void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
 void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table);
 void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key);
+void Index8SkipIndex(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint8_t keyIndex);
+void Index8Rect(const Rect8To16& r, const uint16_t* table);
+void Index8KeyedRect(const Rect8To16& r, const uint16_t* table, uint16_t key);
+void Index8SkipIndexRect(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex);
 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
 void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n);
 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,

@@ -32,6 +32,28 @@ void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* ta
   }
 }
 
+void Index8SkipIndex(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint8_t keyIndex) {
+  for (size_t i = 0; i < n; ++i)
+    if (src[i] != keyIndex) dst[i] = table[src[i]];
+}
+
+void CopyKeyed16Rect(const Rect16& r, uint16_t key) {
+  for (size_t y = 0; y < r.rows; ++y) CopyKeyed16(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, key);
+}
+
+void Index8Rect(const Rect8To16& r, const uint16_t* table) {
+  for (size_t y = 0; y < r.rows; ++y) Index8(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, table);
+}
+
+void Index8KeyedRect(const Rect8To16& r, const uint16_t* table, uint16_t key) {
+  for (size_t y = 0; y < r.rows; ++y) Index8Keyed(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, table, key);
+}
+
+void Index8SkipIndexRect(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex) {
+  for (size_t y = 0; y < r.rows; ++y)
+    Index8SkipIndex(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, table, keyIndex);
+}
+
 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
   for (size_t i = 0; i < n; ++i)
     if (!keyed || src[i] != key) dst[i] = CKQBitmapProc::SetPixelValue(src[i], delta);
@@ -76,11 +98,12 @@ void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
 
 RowKernels PortableKernels() {
   RowKernels k{};
-  k.copyKeyed16 = portable::CopyKeyed16;
+  k.copyKeyed16 = portable::CopyKeyed16Rect;
   k.semi16 = portable::Semi16;
   k.semiKeyed16 = portable::SemiKeyed16;
-  k.index8 = portable::Index8;
-  k.index8Keyed = portable::Index8Keyed;
+  k.index8 = portable::Index8Rect;
+  k.index8Keyed = portable::Index8KeyedRect;
+  k.index8SkipIndex = portable::Index8SkipIndexRect;
   k.brighten16 = portable::Brighten16;
   k.bgr24To565 = portable::Bgr24To565;
   k.sumColumns = portable::SumColumns;

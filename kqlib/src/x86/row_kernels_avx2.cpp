@@ -13,22 +13,15 @@ namespace {
 KQ_AVX2 inline __m256i Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 KQ_AVX2 inline void Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
-KQ_AVX2 inline void StoreUnlessKey(uint16_t* dst, __m256i colours, __m256i isKey) {
-  const int bits = _mm256_movemask_epi8(isKey);
-  if (bits == -1) return;
-  Store(dst, bits == 0 ? colours : _mm256_blendv_epi8(colours, Load(dst), isKey));
-}
-
-KQ_AVX2 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
-  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+// Sprites are mostly long runs of key or of picture: 64 pixels are tested at
+// once, and only groups that mix the two blend, without a branch per vector.
+KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
   size_t i = 0;
-  // Sprites are mostly long runs of key or of picture: 64 pixels are tested at once.
   for (; i + 64 <= n; i += 64) {
     const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
     const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
     const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
-    if (_mm256_testz_si256(_mm256_or_si256(ka, kb), _mm256_set1_epi8(-1)) &&
-        _mm256_testz_si256(_mm256_or_si256(kc, kd), _mm256_set1_epi8(-1))) {
+    if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(ka, kb), _mm256_or_si256(kc, kd)), _mm256_set1_epi8(-1))) {
       Store(dst + i, a);
       Store(dst + i + 16, b);
       Store(dst + i + 32, c);
@@ -36,16 +29,21 @@ KQ_AVX2 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t 
       continue;
     }
     if (_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(ka, kb), _mm256_and_si256(kc, kd))) == -1) continue;
-    StoreUnlessKey(dst + i, a, ka);
-    StoreUnlessKey(dst + i + 16, b, kb);
-    StoreUnlessKey(dst + i + 32, c, kc);
-    StoreUnlessKey(dst + i + 48, d, kd);
+    Store(dst + i, _mm256_blendv_epi8(a, Load(dst + i), ka));
+    Store(dst + i + 16, _mm256_blendv_epi8(b, Load(dst + i + 16), kb));
+    Store(dst + i + 32, _mm256_blendv_epi8(c, Load(dst + i + 32), kc));
+    Store(dst + i + 48, _mm256_blendv_epi8(d, Load(dst + i + 48), kd));
   }
   for (; i + 16 <= n; i += 16) {
     const __m256i s = Load(src + i);
-    StoreUnlessKey(dst + i, s, _mm256_cmpeq_epi16(s, k));
+    Store(dst + i, _mm256_blendv_epi8(s, Load(dst + i), _mm256_cmpeq_epi16(s, k)));
   }
   portable::CopyKeyed16(dst + i, src + i, n - i, key);
+}
+
+KQ_AVX2 void CopyKeyed16(const Rect16& r, uint16_t key) {
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
 }
 
 template <bool kUp, bool kKeyed>

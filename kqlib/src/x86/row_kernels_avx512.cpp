@@ -16,51 +16,67 @@ KQ_AVX512 inline __mmask16 Lanes16(size_t n) {
   return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1);
 }
 
-KQ_AVX512 void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
+KQ_AVX512 void CopyKeyed16(const Rect16& r, uint16_t key) {
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  size_t i = 0;
-  for (; i + 64 <= n; i += 64) {
-    const __m512i a = _mm512_loadu_si512(src + i);
-    const __m512i b = _mm512_loadu_si512(src + i + 32);
-    const __mmask32 wa = _mm512_cmpneq_epi16_mask(a, k), wb = _mm512_cmpneq_epi16_mask(b, k);
-    if ((wa | wb) == 0) continue;  // key runs cost no stores
-    _mm512_mask_storeu_epi16(dst + i, wa, a);
-    _mm512_mask_storeu_epi16(dst + i + 32, wb, b);
-  }
-  for (; i < n; i += 32) {
-    const __mmask32 inside = Lanes32(n - i);
-    const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
-    _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint16_t* src = r.src + y * r.srcPitch;
+    size_t i = 0;
+    for (; i + 64 <= r.n; i += 64) {
+      const __m512i a = _mm512_loadu_si512(src + i);
+      const __m512i b = _mm512_loadu_si512(src + i + 32);
+      const __mmask32 wa = _mm512_cmpneq_epi16_mask(a, k), wb = _mm512_cmpneq_epi16_mask(b, k);
+      if ((wa | wb) == 0) continue;  // key runs cost no stores
+      _mm512_mask_storeu_epi16(dst + i, wa, a);
+      _mm512_mask_storeu_epi16(dst + i + 32, wb, b);
+    }
+    for (; i < r.n; i += 32) {
+      const __mmask32 inside = Lanes32(r.n - i);
+      const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
+      _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
+    }
   }
 }
 
+enum class Skip { kNone, kColour, kIndex };
+
 // Four lookups of 64 entries each, chosen between by index bits 6 and 7.
-KQ_AVX512 void Lookup(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, bool keyed, uint16_t key) {
+template <Skip kSkip>
+KQ_AVX512 void Lookup(const Rect8To16& r, const uint16_t* table, uint16_t key, uint8_t keyIndex) {
   __m512i t[8];
   for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
-  for (size_t i = 0; i < n; i += 32) {
-    const __mmask32 inside = Lanes32(n - i);
-    const __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(inside, src + i));
-    const __m512i q0 = _mm512_permutex2var_epi16(t[0], index, t[1]);
-    const __m512i q1 = _mm512_permutex2var_epi16(t[2], index, t[3]);
-    const __m512i q2 = _mm512_permutex2var_epi16(t[4], index, t[5]);
-    const __m512i q3 = _mm512_permutex2var_epi16(t[6], index, t[7]);
-    const __mmask32 bit6 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x40));
-    const __mmask32 bit7 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x80));
-    const __m512i colours =
-        _mm512_mask_blend_epi16(bit7, _mm512_mask_blend_epi16(bit6, q0, q1), _mm512_mask_blend_epi16(bit6, q2, q3));
-    const __mmask32 write = keyed ? _mm512_mask_cmpneq_epi16_mask(inside, colours, k) : inside;
-    _mm512_mask_storeu_epi16(dst + i, write, colours);
+  const __m512i ki = _mm512_set1_epi16(keyIndex);
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    for (size_t i = 0; i < r.n; i += 32) {
+      const __mmask32 inside = Lanes32(r.n - i);
+      const __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(inside, src + i));
+      const __m512i q0 = _mm512_permutex2var_epi16(t[0], index, t[1]);
+      const __m512i q1 = _mm512_permutex2var_epi16(t[2], index, t[3]);
+      const __m512i q2 = _mm512_permutex2var_epi16(t[4], index, t[5]);
+      const __m512i q3 = _mm512_permutex2var_epi16(t[6], index, t[7]);
+      const __mmask32 bit6 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x40));
+      const __mmask32 bit7 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x80));
+      const __m512i colours =
+          _mm512_mask_blend_epi16(bit7, _mm512_mask_blend_epi16(bit6, q0, q1), _mm512_mask_blend_epi16(bit6, q2, q3));
+      __mmask32 write = inside;
+      if constexpr (kSkip == Skip::kColour) write = _mm512_mask_cmpneq_epi16_mask(inside, colours, k);
+      if constexpr (kSkip == Skip::kIndex) write = _mm512_mask_cmpneq_epi16_mask(inside, index, ki);
+      _mm512_mask_storeu_epi16(dst + i, write, colours);
+    }
   }
 }
 
-KQ_AVX512 void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
-  Lookup(dst, src, n, table, false, 0);
+KQ_AVX512 void Index8(const Rect8To16& r, const uint16_t* table) { Lookup<Skip::kNone>(r, table, 0, 0); }
+
+KQ_AVX512 void Index8Keyed(const Rect8To16& r, const uint16_t* table, uint16_t key) {
+  Lookup<Skip::kColour>(r, table, key, 0);
 }
 
-KQ_AVX512 void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key) {
-  Lookup(dst, src, n, table, true, key);
+KQ_AVX512 void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex) {
+  Lookup<Skip::kIndex>(r, table, 0, keyIndex);
 }
 
 template <bool kUp>
@@ -96,6 +112,7 @@ RowKernels Avx512Kernels() {
   k.copyKeyed16 = CopyKeyed16;
   k.index8 = Index8;
   k.index8Keyed = Index8Keyed;
+  k.index8SkipIndex = Index8SkipIndex;
   k.brighten16 = Brighten16;
   return k;
 }

@@ -14,39 +14,38 @@ using simd::Load;
 using simd::Select;
 using simd::Store;
 
-// Key lanes keep dst; all-key and key-free vectors take the short ways.
-inline void StoreUnlessKey(uint16_t* dst, __m128i colours, __m128i isKey) {
-  const int bits = _mm_movemask_epi8(isKey);
-  if (bits == 0xFFFF) return;
-  Store(dst, bits == 0 ? colours : Select(isKey, Load(dst), colours));
-}
-
-void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
-  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+// Sprites are mostly long runs of key or of picture: 32 pixels are tested at
+// once, and only groups that mix the two blend, without a branch per vector.
+inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
   size_t i = 0;
-  // Sprites are mostly long runs of key or of picture: 32 pixels are tested at once.
   for (; i + 32 <= n; i += 32) {
     const __m128i a = Load(src + i), b = Load(src + i + 8), c = Load(src + i + 16), d = Load(src + i + 24);
     const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
     const __m128i kc = _mm_cmpeq_epi16(c, k), kd = _mm_cmpeq_epi16(d, k);
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(ka, kb), _mm_or_si128(kc, kd))) == 0) {
+    const int any = _mm_movemask_epi8(_mm_packs_epi16(_mm_or_si128(ka, kb), _mm_or_si128(kc, kd)));
+    if (any == 0) {
       Store(dst + i, a);
       Store(dst + i + 8, b);
       Store(dst + i + 16, c);
       Store(dst + i + 24, d);
       continue;
     }
-    if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(ka, kb), _mm_and_si128(kc, kd))) == 0xFFFF) continue;
-    StoreUnlessKey(dst + i, a, ka);
-    StoreUnlessKey(dst + i + 8, b, kb);
-    StoreUnlessKey(dst + i + 16, c, kc);
-    StoreUnlessKey(dst + i + 24, d, kd);
+    if (_mm_movemask_epi8(_mm_packs_epi16(_mm_and_si128(ka, kb), _mm_and_si128(kc, kd))) == 0xFFFF) continue;
+    Store(dst + i, Select(ka, Load(dst + i), a));
+    Store(dst + i + 8, Select(kb, Load(dst + i + 8), b));
+    Store(dst + i + 16, Select(kc, Load(dst + i + 16), c));
+    Store(dst + i + 24, Select(kd, Load(dst + i + 24), d));
   }
   for (; i + 8 <= n; i += 8) {
     const __m128i s = Load(src + i);
-    StoreUnlessKey(dst + i, s, _mm_cmpeq_epi16(s, k));
+    Store(dst + i, Select(_mm_cmpeq_epi16(s, k), Load(dst + i), s));
   }
   portable::CopyKeyed16(dst + i, src + i, n - i, key);
+}
+
+void CopyKeyed16(const Rect16& r, uint16_t key) {
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
 }
 
 void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask) {
@@ -72,20 +71,52 @@ void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, ui
   portable::SemiKeyed16(dst + i, src + i, n - i, mask, key);
 }
 
-void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) Store(dst + i, simd::Lookup8(src + i, table));
-  portable::Index8(dst + i, src + i, n - i, table);
+void Index8(const Rect8To16& r, const uint16_t* table) {
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    size_t i = 0;
+    for (; i + 8 <= r.n; i += 8) Store(dst + i, simd::Lookup8(src + i, table));
+    portable::Index8(dst + i, src + i, r.n - i, table);
+  }
 }
 
-void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key) {
+void Index8Keyed(const Rect8To16& r, const uint16_t* table, uint16_t key) {
   const __m128i k = _mm_set1_epi16(static_cast<short>(key));
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m128i colours = simd::Lookup8(src + i, table);
-    StoreUnlessKey(dst + i, colours, _mm_cmpeq_epi16(colours, k));
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    size_t i = 0;
+    for (; i + 8 <= r.n; i += 8) {
+      const __m128i colours = simd::Lookup8(src + i, table);
+      Store(dst + i, Select(_mm_cmpeq_epi16(colours, k), Load(dst + i), colours));
+    }
+    portable::Index8Keyed(dst + i, src + i, r.n - i, table, key);
   }
-  portable::Index8Keyed(dst + i, src + i, n - i, table, key);
+}
+
+// Key runs are found on the indices, sixteen at a time, before any lookup.
+void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex) {
+  const __m128i k = _mm_set1_epi8(static_cast<char>(keyIndex));
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    size_t i = 0;
+    for (; i + 16 <= r.n; i += 16) {
+      const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), k);
+      const int keys = _mm_movemask_epi8(isKey);
+      if (keys == 0xFFFF) continue;
+      const __m128i low = simd::Lookup8(src + i, table), high = simd::Lookup8(src + i + 8, table);
+      if (keys == 0) {
+        Store(dst + i, low);
+        Store(dst + i + 8, high);
+        continue;
+      }
+      Store(dst + i, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst + i), low));
+      Store(dst + i + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + i + 8), high));
+    }
+    portable::Index8SkipIndex(dst + i, src + i, r.n - i, table, keyIndex);
+  }
 }
 
 template <bool kUp, bool kKeyed>
@@ -190,6 +221,7 @@ RowKernels Sse2Kernels() {
   k.semiKeyed16 = SemiKeyed16;
   k.index8 = Index8;
   k.index8Keyed = Index8Keyed;
+  k.index8SkipIndex = Index8SkipIndex;
   k.brighten16 = Brighten16;
   k.sumColumns = SumColumns;
   k.mosaicPairs = MosaicPairs;
