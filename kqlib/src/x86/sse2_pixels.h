@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace kqlib::simd {
 
@@ -67,11 +68,12 @@ inline void Transpose8x8(__m128i r[8]) {
 // Eight colours looked up one by one (no gathers: they are slow on some
 // processors and absent before AVX2), assembled in general registers.
 inline __m128i Lookup8(const uint8_t* src, const uint16_t* table) {
-  uint64_t lo = 0, hi = 0;
-  for (int i = 3; i >= 0; --i) {
-    lo = lo << 16 | table[src[i]];
-    hi = hi << 16 | table[src[i + 4]];
-  }
+  uint64_t idx;
+  std::memcpy(&idx, src, 8);
+  const uint64_t lo = table[idx & 0xFF] | uint64_t{table[(idx >> 8) & 0xFF]} << 16 |
+                      uint64_t{table[(idx >> 16) & 0xFF]} << 32 | uint64_t{table[(idx >> 24) & 0xFF]} << 48;
+  const uint64_t hi = table[(idx >> 32) & 0xFF] | uint64_t{table[(idx >> 40) & 0xFF]} << 16 |
+                      uint64_t{table[(idx >> 48) & 0xFF]} << 32 | uint64_t{table[idx >> 56]} << 48;
   return _mm_set_epi64x(static_cast<int64_t>(hi), static_cast<int64_t>(lo));
 }
 
