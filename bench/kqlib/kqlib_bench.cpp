@@ -4,7 +4,8 @@
 // the vector unit that KQLIB_SIMD chooses and prints one line per row:
 //   row <TAB> goal <TAB> ours ns <TAB> peer ns <TAB> ratio <TAB> verdict
 // `--units` lists the units this processor has; `--pack DIR` says where the
-// asset pack is (default: the program's own directory).
+// asset pack is (default: the program's own directory); `--only TEXT` runs
+// the rows whose name contains TEXT.
 #include <SDL.h>
 #include <turbojpeg.h>
 
@@ -47,9 +48,11 @@ struct Goal {
 };
 
 bool failed = false;
+std::string only;  // --only: rows whose name contains it
 
 void Report(const std::string& row, const Goal& goal, const std::function<void()>& ours,
             const std::function<void()>& peer, const std::function<bool()>& check) {
+  if (row.find(only) == std::string::npos) return;
   ours();
   peer();
   if (!check()) {
@@ -389,7 +392,11 @@ int main(int argc, char** argv) {
       packDir = argv[++i];
       continue;
     }
-    std::fprintf(stderr, "usage: kqlib_bench [--units] [--pack DIR]\n");
+    if (arg == "--only" && i + 1 < argc) {
+      only = argv[++i];
+      continue;
+    }
+    std::fprintf(stderr, "usage: kqlib_bench [--units] [--pack DIR] [--only TEXT]\n");
     return 2;
   }
   std::printf("unit\t%s\n", kqlib::SimdLevelName(kqlib::ActiveSimdLevel()));

@@ -54,23 +54,4 @@ RowKernels Avx2Kernels();
 RowKernels Avx512Kernels();
 #endif
 
-// The portable loops, which the vector versions also use for their last pixels.
-namespace portable {
-void CopyKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key);
-void CopyKeyed16Rect(const Rect16& r, uint16_t key);
-void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
-void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
-void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table);
-void Index8Keyed(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint16_t key);
-void Index8SkipIndex(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table, uint8_t keyIndex);
-void Index8Rect(const Rect8To16& r, const uint16_t* table);
-void Index8KeyedRect(const Rect8To16& r, const uint16_t* table, uint16_t key);
-void Index8SkipIndexRect(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex);
-void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key);
-void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n);
-void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
-                uint16_t* blue);
-void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n);
-}  // namespace portable
-
 }  // namespace kqlib

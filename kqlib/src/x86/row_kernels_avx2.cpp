@@ -2,6 +2,7 @@
 // by function and reached only through the table of a processor that has it.
 #include <immintrin.h>
 
+#include "portable_rows.h"
 #include "row_kernels.h"
 #include "sse2_kernels.h"
 #include "wide_pixels.h"

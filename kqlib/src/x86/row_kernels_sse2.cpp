@@ -1,6 +1,7 @@
 // The SSE2 row kernels, the x86-64 baseline: eight pixels at a time.
 #include <emmintrin.h>
 
+#include "portable_rows.h"
 #include "row_kernels.h"
 #include "sse2_kernels.h"
 #include "sse2_pixels.h"
@@ -106,14 +107,15 @@ void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex
       const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), k);
       const int keys = _mm_movemask_epi8(isKey);
       if (keys == 0xFFFF) continue;
-      const __m128i low = simd::Lookup8(src + i, table), high = simd::Lookup8(src + i + 8, table);
       if (keys == 0) {
-        Store(dst + i, low);
-        Store(dst + i + 8, high);
+        Store(dst + i, simd::Lookup8(src + i, table));
+        Store(dst + i + 8, simd::Lookup8(src + i + 8, table));
         continue;
       }
-      Store(dst + i, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst + i), low));
-      Store(dst + i + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + i + 8), high));
+      if ((keys & 0xFF) != 0xFF)
+        Store(dst + i, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst + i), simd::Lookup8(src + i, table)));
+      if ((keys >> 8) != 0xFF)
+        Store(dst + i + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + i + 8), simd::Lookup8(src + i + 8, table)));
     }
     portable::Index8SkipIndex(dst + i, src + i, r.n - i, table, keyIndex);
   }
