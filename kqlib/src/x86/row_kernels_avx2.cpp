@@ -148,50 +148,66 @@ KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
 
 enum class Shade { kNone, kUp, kDown };
 
-template <Shade kShade>
+// As in the SSE2 tiles: what the inner loops test is a template parameter.
+template <Shade kShade, bool kKeyed, bool kDown>
 KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                       int64_t y1, const Look& look) {
   const __m256i key = _mm256_set1_epi16(static_cast<short>(look.key));
   const int amount = look.delta < 0 ? -look.delta : look.delta;
   const __m256i step = _mm256_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
-  const bool down = s.yPitch == 2;
+  const int64_t right = 8 * s.xPitch;  // from a column to the one eight to its right, in bytes
   int64_t x = x0;
   for (; x + 16 <= x1; x += 16) {
     for (int64_t y = y0; y < y1; y += 8) {
       // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m256i block[8];
       const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
-      for (int r = 0; r < 8; ++r) block[down ? r : 7 - r] = Load(first + r * pitch);
+#pragma GCC unroll 8
+      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
       Transpose2x8x8(block);
-      for (int c = 0; c < 8; ++c) {
-        auto* left = reinterpret_cast<__m128i*>(s.At(x + c, down ? y : y + 7));
-        auto* right = reinterpret_cast<__m128i*>(s.At(x + 8 + c, down ? y : y + 7));
+      auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
+#pragma GCC unroll 8
+      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+        auto* left = reinterpret_cast<__m128i*>(column);
+        auto* farther = reinterpret_cast<__m128i*>(column + right);
         const __m256i v = block[c];
         __m256i out = v;
         if constexpr (kShade == Shade::kUp) out = simd::Brighten256<true>(v, step);
         if constexpr (kShade == Shade::kDown) out = simd::Brighten256<false>(v, step);
-        if (look.keyed) {
+        if constexpr (kKeyed) {
           const __m256i old =
-              _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(left)), _mm_loadu_si128(right), 1);
+              _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(left)), _mm_loadu_si128(farther), 1);
           out = _mm256_blendv_epi8(out, old, _mm256_cmpeq_epi16(v, key));
         }
         _mm_storeu_si128(left, _mm256_castsi256_si128(out));
-        _mm_storeu_si128(right, _mm256_extracti128_si256(out, 1));
+        _mm_storeu_si128(farther, _mm256_extracti128_si256(out, 1));
       }
     }
   }
   return x;
 }
 
+template <Shade kShade>
+KQ_AVX2 int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
+                            int64_t y0, int64_t y1, const Look& look) {
+  const bool down = s.yPitch == 2;
+  if (look.keyed) {
+    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+  }
+  return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
+              : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
+}
+
 KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
                                 int64_t y0, int64_t y1, const Look& look) {
   int64_t x = x0;
   if (!look.bright) {
-    x = Tiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
+    x = ShadedTiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
   } else if (look.delta >= 0) {
-    x = Tiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
+    x = ShadedTiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
   } else {
-    x = Tiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
+    x = ShadedTiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
   }
   return sse2::DrawColumnTiles(s, origin + (x - x0), pitch, x, x1, y0, y1, look);
 }

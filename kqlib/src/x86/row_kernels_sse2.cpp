@@ -175,31 +175,48 @@ void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
 
 enum class Shade { kNone, kUp, kDown };
 
-template <Shade kShade>
+// Everything a tile's inner loops test is a template parameter, so that the
+// block stays in registers and the loops unroll.
+template <Shade kShade, bool kKeyed, bool kDown>
 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
               const Look& look) {
   const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
   const __m128i step = simd::BrightnessStep(look.delta);
-  const bool down = s.yPitch == 2;
   int64_t x = x0;
   for (; x + 8 <= x1; x += 8) {
     for (int64_t y = y0; y < y1; y += 8) {
       // Upward columns take the rows in reverse, so each column comes out in memory order.
       __m128i block[8];
       const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
-      for (int r = 0; r < 8; ++r) block[down ? r : 7 - r] = Load(first + r * pitch);
+#pragma GCC unroll 8
+      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
       simd::Transpose8x8(block);
-      for (int c = 0; c < 8; ++c) {
-        uint16_t* d = s.At(x + c, down ? y : y + 7);
+      auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
+#pragma GCC unroll 8
+      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+        auto* d = reinterpret_cast<uint16_t*>(column);
         const __m128i v = block[c];
         __m128i out = v;
         if constexpr (kShade == Shade::kUp) out = Brighten<true>(v, step);
         if constexpr (kShade == Shade::kDown) out = Brighten<false>(v, step);
-        Store(d, look.keyed ? Select(_mm_cmpeq_epi16(v, key), Load(d), out) : out);
+        if constexpr (kKeyed) out = Select(_mm_cmpeq_epi16(v, key), Load(d), out);
+        Store(d, out);
       }
     }
   }
   return x;
+}
+
+template <Shade kShade>
+int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                    int64_t y1, const Look& look) {
+  const bool down = s.yPitch == 2;
+  if (look.keyed) {
+    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+  }
+  return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
+              : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
 }
 
 }  // namespace
@@ -209,9 +226,9 @@ namespace sse2 {
 // 8 x 8 tiles, each turned so that a display column is one store.
 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                         int64_t y1, const Look& look) {
-  if (!look.bright) return Tiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
-  if (look.delta >= 0) return Tiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
-  return Tiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
+  if (!look.bright) return ShadedTiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
+  if (look.delta >= 0) return ShadedTiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
+  return ShadedTiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
 }
 
 }  // namespace sse2
