@@ -14,6 +14,19 @@ namespace {
 KQ_AVX2 inline __m256i Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 KQ_AVX2 inline void Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
+// Rows of fewer than 16 pixels: two overlapping halves, or pixel by pixel.
+KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
+  if (n < 8) {
+    portable::CopyKeyed16(dst, src, n, key);
+    return;
+  }
+  for (size_t i : {size_t{0}, n - 8}) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(d, _mm_blendv_epi8(s, _mm_loadu_si128(d), _mm_cmpeq_epi16(s, k)));
+  }
+}
+
 // Sprites are mostly long runs of key or of picture: 64 pixels are tested at
 // once, and only groups that mix the two blend, without a branch per vector.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
@@ -35,11 +48,19 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
     Store(dst + i + 32, _mm256_blendv_epi8(c, Load(dst + i + 32), kc));
     Store(dst + i + 48, _mm256_blendv_epi8(d, Load(dst + i + 48), kd));
   }
-  for (; i + 16 <= n; i += 16) {
+  if (i == n) return;
+  if (n < 16) {
+    CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
+    return;
+  }
+  // The last vector ends at n and may overlap the one before it: blending a
+  // pixel twice with the same source gives what blending it once gave.
+  for (;; i += 16) {
+    if (i + 16 > n) i = n - 16;
     const __m256i s = Load(src + i);
     Store(dst + i, _mm256_blendv_epi8(s, Load(dst + i), _mm256_cmpeq_epi16(s, k)));
+    if (i + 16 == n) return;
   }
-  portable::CopyKeyed16(dst + i, src + i, n - i, key);
 }
 
 KQ_AVX2 void CopyKeyed16(const Rect16& r, uint16_t key) {

@@ -37,11 +37,17 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
     Store(dst + i + 16, Select(kc, Load(dst + i + 16), c));
     Store(dst + i + 24, Select(kd, Load(dst + i + 24), d));
   }
-  for (; i + 8 <= n; i += 8) {
+  if (n < 8) {
+    portable::CopyKeyed16(dst, src, n, key);
+    return;
+  }
+  // The last vector ends at n and may overlap the one before it: blending a
+  // pixel twice with the same source gives what blending it once gave.
+  for (; i < n; i += 8) {
+    if (i + 8 > n) i = n - 8;
     const __m128i s = Load(src + i);
     Store(dst + i, Select(_mm_cmpeq_epi16(s, k), Load(dst + i), s));
   }
-  portable::CopyKeyed16(dst + i, src + i, n - i, key);
 }
 
 void CopyKeyed16(const Rect16& r, uint16_t key) {
@@ -76,9 +82,14 @@ void Index8(const Rect8To16& r, const uint16_t* table) {
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint8_t* src = r.src + y * r.srcPitch;
-    size_t i = 0;
-    for (; i + 8 <= r.n; i += 8) Store(dst + i, simd::Lookup8(src + i, table));
-    portable::Index8(dst + i, src + i, r.n - i, table);
+    if (r.n < 8) {
+      portable::Index8(dst, src, r.n, table);
+      continue;
+    }
+    for (size_t i = 0; i < r.n; i += 8) {
+      if (i + 8 > r.n) i = r.n - 8;  // the last step overlaps the one before it
+      Store(dst + i, simd::Lookup8(src + i, table));
+    }
   }
 }
 
@@ -87,37 +98,47 @@ void Index8Keyed(const Rect8To16& r, const uint16_t* table, uint16_t key) {
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint8_t* src = r.src + y * r.srcPitch;
-    size_t i = 0;
-    for (; i + 8 <= r.n; i += 8) {
+    if (r.n < 8) {
+      portable::Index8Keyed(dst, src, r.n, table, key);
+      continue;
+    }
+    for (size_t i = 0; i < r.n; i += 8) {
+      if (i + 8 > r.n) i = r.n - 8;  // the last step overlaps the one before it
       const __m128i colours = simd::Lookup8(src + i, table);
       Store(dst + i, Select(_mm_cmpeq_epi16(colours, k), Load(dst + i), colours));
     }
-    portable::Index8Keyed(dst + i, src + i, r.n - i, table, key);
   }
 }
 
 // Key runs are found on the indices, sixteen at a time, before any lookup.
+__attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint8_t* src, const uint16_t* table,
+                                                       __m128i k) {
+  const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), k);
+  const int keys = _mm_movemask_epi8(isKey);
+  if (keys == 0xFFFF) return;
+  if (keys == 0) {
+    Store(dst, simd::Lookup8(src, table));
+    Store(dst + 8, simd::Lookup8(src + 8, table));
+    return;
+  }
+  if ((keys & 0xFF) != 0xFF) Store(dst, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst), simd::Lookup8(src, table)));
+  if ((keys >> 8) != 0xFF)
+    Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
+}
+
 void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex) {
   const __m128i k = _mm_set1_epi8(static_cast<char>(keyIndex));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint8_t* src = r.src + y * r.srcPitch;
-    size_t i = 0;
-    for (; i + 16 <= r.n; i += 16) {
-      const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), k);
-      const int keys = _mm_movemask_epi8(isKey);
-      if (keys == 0xFFFF) continue;
-      if (keys == 0) {
-        Store(dst + i, simd::Lookup8(src + i, table));
-        Store(dst + i + 8, simd::Lookup8(src + i + 8, table));
-        continue;
-      }
-      if ((keys & 0xFF) != 0xFF)
-        Store(dst + i, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst + i), simd::Lookup8(src + i, table)));
-      if ((keys >> 8) != 0xFF)
-        Store(dst + i + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + i + 8), simd::Lookup8(src + i + 8, table)));
+    if (r.n < 16) {
+      portable::Index8SkipIndex(dst, src, r.n, table, keyIndex);
+      continue;
     }
-    portable::Index8SkipIndex(dst + i, src + i, r.n - i, table, keyIndex);
+    size_t i = 0;
+    for (; i + 16 <= r.n; i += 16) SkipIndex16(dst + i, src + i, table, k);
+    // The last step ends at n, over pixels already drawn: drawing them again gives the same.
+    if (i < r.n) SkipIndex16(dst + r.n - 16, src + r.n - 16, table, k);
   }
 }
 
