@@ -4,27 +4,31 @@
 
 namespace kqlib {
 
-namespace {
+namespace detail {
 
-struct Current {
-  _KQPALETTE* palette = nullptr;
-  alignas(64) uint16_t table[256 + 32] = {};
-  // The last key asked about and its answer; sprites keep to one key.
-  int lastKey = -1;
-  int lastKeyIndex = kNoIndexIsKey;
-};
+PaletteState currentPalette;
 
-Current& State() {
-  static Current current;
-  return current;
+int FindKeyIndex(uint16_t key) {
+  int found = kNoIndexIsKey;
+  for (int i = 0; i < 256; ++i) {
+    if (currentPalette.table[i] != key) continue;
+    if (found != kNoIndexIsKey) {
+      found = kSeveralIndicesAreKey;
+      break;
+    }
+    found = i;
+  }
+  currentPalette.lastKey = key;
+  currentPalette.lastKeyIndex = found;
+  return found;
 }
 
-}  // namespace
+}  // namespace detail
 
-_KQPALETTE* CurrentPalette() { return State().palette; }
+_KQPALETTE* CurrentPalette() { return detail::currentPalette.palette; }
 
 void SetCurrentPalette(_KQPALETTE* palette) {
-  Current& current = State();
+  detail::PaletteState& current = detail::currentPalette;
   current.palette = palette;
   current.lastKey = -1;
   std::memset(current.table, 0, sizeof current.table);
@@ -34,24 +38,5 @@ void SetCurrentPalette(_KQPALETTE* palette) {
   if (count > 256) count = 256;
   std::memcpy(current.table, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
 }
-
-int CurrentKeyIndex(uint16_t key) {
-  Current& current = State();
-  if (current.lastKey == key) return current.lastKeyIndex;
-  int found = kNoIndexIsKey;
-  for (int i = 0; i < 256; ++i) {
-    if (current.table[i] != key) continue;
-    if (found != kNoIndexIsKey) {
-      found = kSeveralIndicesAreKey;
-      break;
-    }
-    found = i;
-  }
-  current.lastKey = key;
-  current.lastKeyIndex = found;
-  return found;
-}
-
-const uint16_t* CurrentPaletteTable() { return State().palette == nullptr ? nullptr : State().table; }
 
 }  // namespace kqlib

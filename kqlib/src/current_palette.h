@@ -12,16 +12,35 @@ _KQPALETTE* CurrentPalette();
 // Makes `palette` current (null for none) and takes its colours into the table.
 void SetCurrentPalette(_KQPALETTE* palette);
 
-// The current palette's colours as a table of 256, in which indices at or
-// beyond its count (all of them, for a palette without entries) are 0x0000,
-// followed by 32 entries of padding that wide lookups may read; null when no
-// palette is current.
-const uint16_t* CurrentPaletteTable();
-
 // Which indices of the current table have the colour `key`: when exactly one
 // does, keyed drawing can compare indices instead of colours.
 constexpr int kNoIndexIsKey = -1;
 constexpr int kSeveralIndicesAreKey = -2;
-int CurrentKeyIndex(uint16_t key);
+
+namespace detail {
+struct PaletteState {
+  _KQPALETTE* palette = nullptr;
+  alignas(64) uint16_t table[256 + 32] = {};
+  // The last key asked about and its answer; sprites keep to one key.
+  int lastKey = -1;
+  int lastKeyIndex = kNoIndexIsKey;
+};
+// Read on every 8-bit draw, so kept where a small blit reaches it without a call.
+extern PaletteState currentPalette;
+int FindKeyIndex(uint16_t key);
+}  // namespace detail
+
+// The current palette's colours as a table of 256, in which indices at or
+// beyond its count (all of them, for a palette without entries) are 0x0000,
+// followed by 32 entries of padding that wide lookups may read; null when no
+// palette is current.
+inline const uint16_t* CurrentPaletteTable() {
+  return detail::currentPalette.palette == nullptr ? nullptr : detail::currentPalette.table;
+}
+
+inline int CurrentKeyIndex(uint16_t key) {
+  const detail::PaletteState& current = detail::currentPalette;
+  return current.lastKey == key ? current.lastKeyIndex : detail::FindKeyIndex(key);
+}
 
 }  // namespace kqlib

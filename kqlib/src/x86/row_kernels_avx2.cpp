@@ -63,7 +63,8 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
   }
 }
 
-KQ_AVX2 void CopyKeyed16(const Rect16& r, uint16_t key) {
+KQ_AVX2 void CopyKeyed16(const Rect16& rect, uint16_t key) {
+  const Rect16 r = rect;  // in registers: vector stores may alias anything
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
 }

@@ -16,7 +16,8 @@ KQ_AVX512 inline __mmask16 Lanes16(size_t n) {
   return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1);
 }
 
-KQ_AVX512 void CopyKeyed16(const Rect16& r, uint16_t key) {
+KQ_AVX512 void CopyKeyed16(const Rect16& rect, uint16_t key) {
+  const Rect16 r = rect;  // in registers: vector stores may alias anything
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
@@ -42,7 +43,8 @@ enum class Skip { kNone, kColour, kIndex };
 
 // Four lookups of 64 entries each, chosen between by index bits 6 and 7.
 template <Skip kSkip>
-KQ_AVX512 void Lookup(const Rect8To16& r, const uint16_t* table, uint16_t key, uint8_t keyIndex) {
+KQ_AVX512 void Lookup(const Rect8To16& rect, const uint16_t* table, uint16_t key, uint8_t keyIndex) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
   __m512i t[8];
   for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));

@@ -50,7 +50,8 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   }
 }
 
-void CopyKeyed16(const Rect16& r, uint16_t key) {
+void CopyKeyed16(const Rect16& rect, uint16_t key) {
+  const Rect16 r = rect;  // in registers: vector stores may alias anything
   const __m128i k = _mm_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
 }
@@ -78,7 +79,8 @@ void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, ui
   portable::SemiKeyed16(dst + i, src + i, n - i, mask, key);
 }
 
-void Index8(const Rect8To16& r, const uint16_t* table) {
+void Index8(const Rect8To16& rect, const uint16_t* table) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint8_t* src = r.src + y * r.srcPitch;
@@ -93,7 +95,8 @@ void Index8(const Rect8To16& r, const uint16_t* table) {
   }
 }
 
-void Index8Keyed(const Rect8To16& r, const uint16_t* table, uint16_t key) {
+void Index8Keyed(const Rect8To16& rect, const uint16_t* table, uint16_t key) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
   const __m128i k = _mm_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
@@ -126,7 +129,8 @@ __attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint
     Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
 }
 
-void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex) {
+void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIndex) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
   const __m128i k = _mm_set1_epi8(static_cast<char>(keyIndex));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
