@@ -181,7 +181,7 @@ TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
     SCOPED_TRACE(kqtest::Name(simd));
     std::mt19937 rng(11);
     for (uint8_t level = 0; level < 7; ++level) {
-      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {37, 23}, {3, 200}, {81, 1}};
+      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {38, 6}, {37, 23}, {3, 200}, {81, 1}};
       for (const auto& [w, h] : sizes) {
         _KQBMP bmp, expected;
         kqtest::Random16(&bmp, w, h, rng);
