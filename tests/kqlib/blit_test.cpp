@@ -103,8 +103,8 @@ TEST(SemiBlit, MergesTheBitsOfBothPixels) {
   EXPECT_EQ(a.pBits[0], 1);
 }
 
-// Source pixels outside the source (decided: skipped) and palette indices at
-// or beyond the count (decided: 0x0000) must never be read.
+// Source pixels outside the source (skipped) and palette indices at or
+// beyond the count (0x0000) must never be read.
 TEST(Blit, OutsideTheSourceAndThePalette) {
   _KQBMP src, dst;
   CKQBitmapProc::CreateBlankBitmap(&src, 4, 4, 8, 6);

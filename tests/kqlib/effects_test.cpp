@@ -32,12 +32,12 @@ TEST(FillBitmap, FillsClipsAndRefuses) {
   EXPECT_EQ(At(bmp, 2, 2), 0xF800);
   EXPECT_EQ(At(bmp, 3, 2), 0);
   EXPECT_EQ(At(bmp, 0, 0), 0);
-  // Decided: clipped to the bitmap.
+  // Clipped to the bitmap.
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&bmp, 3, 2, 100, 100, 0x001F), KQ_OK);
   EXPECT_EQ(At(bmp, 4, 3), 0x001F);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&bmp, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 1), KQ_OK);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&invalid, 0, 0, 1, 1, 1), KQERR_FORMAT);
-  // Decided: an 8-bit bitmap is left alone.
+  // An 8-bit bitmap is left alone.
   CKQBitmapProc::CreateBlankBitmap(&eight, 2, 2, 8, 6);
   std::memset(eight.pBits, 7, 4);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&eight, 0, 0, 2, 2, 0xFFFF), KQ_OK);
@@ -75,7 +75,7 @@ TEST(DrawLine, EndPointIsNotDrawn) {
     EXPECT_EQ(CKQBitmapProc::DrawLine(&bmp, c.x1, c.y1, c.x2, c.y2, 0xFFFF), KQ_OK);
     EXPECT_EQ(Drawn(bmp), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
-  // Decided: nothing on records that are not 16-bit with pixels.
+  // Nothing on records that are not 16-bit with pixels.
   _KQBMP invalid, eight;
   EXPECT_EQ(CKQBitmapProc::DrawLine(&invalid, 0, 0, 5, 5, 1), KQ_OK);
   CKQBitmapProc::CreateBlankBitmap(&eight, 4, 4, 8, 6);
@@ -115,7 +115,7 @@ TEST(FadeImage, BrightensDarkensAndKeepsKeyPixels) {
   std::memset(eight.pBits, 9, 4);
   EXPECT_EQ(proc.FadeImage(&eight, 10, 0, 0), KQERR_NOT_16BIT);
   EXPECT_EQ(eight.pBits[0], 9);
-  invalid16.wBitCount = 16;  // decided: a 16-bit record without pixels is refused
+  invalid16.wBitCount = 16;  // a 16-bit record without pixels is refused
   EXPECT_EQ(proc.FadeImage(&invalid16, 10, 0, 0), KQERR_FORMAT);
 }
 
@@ -145,7 +145,7 @@ TEST(GetPixAvg, AveragesTheFields) {
   Blank16(&bmp, 2, 1, 0);
   reinterpret_cast<uint16_t*>(bmp.pBits)[0] = 0xF800;
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 2, 1), 0x7800);
-  // Decided: the part outside counts as nothing but the divisor stays width x height.
+  // The part outside counts as nothing but the divisor stays width x height.
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 2, 2), ref::GetPixAvg(&bmp, 0, 0, 2, 2));
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, -1, 0, 2, 1), 0x7800);
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 0, 1), 0);
@@ -171,7 +171,7 @@ TEST(MakeMosaic, LevelsAndRefusals) {
   CKQBitmapProc::CreateBlankBitmap(&eight, 4, 4, 8, 6);
   std::memset(eight.pBits, 1, 16);
   eight.pBits[0] = 200;
-  EXPECT_EQ(CKQBitmapProc::MakeMosaic(&eight, 0), KQ_OK);  // decided: left alone
+  EXPECT_EQ(CKQBitmapProc::MakeMosaic(&eight, 0), KQ_OK);  // left alone
   EXPECT_EQ(eight.pBits[0], 200);
 }
 
