@@ -14,6 +14,13 @@ namespace {
 KQ_AVX2 inline __m256i Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 KQ_AVX2 inline void Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
+// Key lanes keep dst; vectors without key are stored without reading dst.
+KQ_AVX2 inline void StoreUnlessKey(uint16_t* dst, __m256i colours, __m256i isKey) {
+  const int bits = _mm256_movemask_epi8(isKey);
+  if (bits == -1) return;
+  Store(dst, bits == 0 ? colours : _mm256_blendv_epi8(colours, Load(dst), isKey));
+}
+
 // Rows of fewer than 16 pixels: two overlapping halves, or pixel by pixel.
 KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
   if (n < 8) {
@@ -43,10 +50,10 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
       continue;
     }
     if (_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(ka, kb), _mm256_and_si256(kc, kd))) == -1) continue;
-    Store(dst + i, _mm256_blendv_epi8(a, Load(dst + i), ka));
-    Store(dst + i + 16, _mm256_blendv_epi8(b, Load(dst + i + 16), kb));
-    Store(dst + i + 32, _mm256_blendv_epi8(c, Load(dst + i + 32), kc));
-    Store(dst + i + 48, _mm256_blendv_epi8(d, Load(dst + i + 48), kd));
+    StoreUnlessKey(dst + i, a, ka);
+    StoreUnlessKey(dst + i + 16, b, kb);
+    StoreUnlessKey(dst + i + 32, c, kc);
+    StoreUnlessKey(dst + i + 48, d, kd);
   }
   if (i == n) return;
   if (n < 16) {
