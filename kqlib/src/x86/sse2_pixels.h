@@ -66,15 +66,19 @@ inline void Transpose8x8(__m128i r[8]) {
 }
 
 // Eight colours looked up one by one (no gathers: they are slow on some
-// processors and absent before AVX2), assembled in general registers.
+// processors and absent before AVX2); the eight indices come in one load.
 inline __m128i Lookup8(const uint8_t* src, const uint16_t* table) {
   uint64_t idx;
   std::memcpy(&idx, src, 8);
-  const uint64_t lo = table[idx & 0xFF] | uint64_t{table[(idx >> 8) & 0xFF]} << 16 |
-                      uint64_t{table[(idx >> 16) & 0xFF]} << 32 | uint64_t{table[(idx >> 24) & 0xFF]} << 48;
-  const uint64_t hi = table[(idx >> 32) & 0xFF] | uint64_t{table[(idx >> 40) & 0xFF]} << 16 |
-                      uint64_t{table[(idx >> 48) & 0xFF]} << 32 | uint64_t{table[idx >> 56]} << 48;
-  return _mm_set_epi64x(static_cast<int64_t>(hi), static_cast<int64_t>(lo));
+  __m128i v = _mm_cvtsi32_si128(table[idx & 0xFF]);
+  v = _mm_insert_epi16(v, table[(idx >> 8) & 0xFF], 1);
+  v = _mm_insert_epi16(v, table[(idx >> 16) & 0xFF], 2);
+  v = _mm_insert_epi16(v, table[(idx >> 24) & 0xFF], 3);
+  v = _mm_insert_epi16(v, table[(idx >> 32) & 0xFF], 4);
+  v = _mm_insert_epi16(v, table[(idx >> 40) & 0xFF], 5);
+  v = _mm_insert_epi16(v, table[(idx >> 48) & 0xFF], 6);
+  v = _mm_insert_epi16(v, table[idx >> 56], 7);
+  return v;
 }
 
 // The mosaic of four 2 x 2 cells from eight pixels of two rows: each 32-bit
