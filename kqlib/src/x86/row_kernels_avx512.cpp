@@ -1,7 +1,8 @@
 // The AVX-512 row kernels: masked stores write exactly the pixels that are
-// not key and cover the last pixels of a row. Arithmetic stays on 256-bit
-// vectors with AVX-512VL masks, which every AVX-512 processor runs at full
-// speed; whole-width arithmetic gained nothing where it was measured.
+// not key and cover the last pixels of a row. They work on 256-bit vectors
+// with AVX-512VL masks, which every AVX-512 processor runs at full speed
+// (whole-width copies and arithmetic were slower where measured), except the
+// palette lookup, where one 512-bit permute covers 64 entries of the table.
 #include <immintrin.h>
 
 #include "row_kernels.h"
@@ -18,23 +19,28 @@ KQ_AVX512 inline __mmask16 Lanes16(size_t n) {
 
 KQ_AVX512 void CopyKeyed16(const Rect16& rect, uint16_t key) {
   const Rect16 r = rect;  // in registers: vector stores may alias anything
-  const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint16_t* src = r.src + y * r.srcPitch;
     size_t i = 0;
     for (; i + 64 <= r.n; i += 64) {
-      const __m512i a = _mm512_loadu_si512(src + i);
-      const __m512i b = _mm512_loadu_si512(src + i + 32);
-      const __mmask32 wa = _mm512_cmpneq_epi16_mask(a, k), wb = _mm512_cmpneq_epi16_mask(b, k);
-      if ((wa | wb) == 0) continue;  // key runs cost no stores
-      _mm512_mask_storeu_epi16(dst + i, wa, a);
-      _mm512_mask_storeu_epi16(dst + i + 32, wb, b);
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+      const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 32));
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 48));
+      const __mmask16 wa = _mm256_cmpneq_epi16_mask(a, k), wb = _mm256_cmpneq_epi16_mask(b, k);
+      const __mmask16 wc = _mm256_cmpneq_epi16_mask(c, k), wd = _mm256_cmpneq_epi16_mask(d, k);
+      if ((wa | wb | wc | wd) == 0) continue;  // key runs cost no stores
+      _mm256_mask_storeu_epi16(dst + i, wa, a);
+      _mm256_mask_storeu_epi16(dst + i + 16, wb, b);
+      _mm256_mask_storeu_epi16(dst + i + 32, wc, c);
+      _mm256_mask_storeu_epi16(dst + i + 48, wd, d);
     }
-    for (; i < r.n; i += 32) {
-      const __mmask32 inside = Lanes32(r.n - i);
-      const __m512i s = _mm512_maskz_loadu_epi16(inside, src + i);
-      _mm512_mask_storeu_epi16(dst + i, _mm512_mask_cmpneq_epi16_mask(inside, s, k), s);
+    for (; i < r.n; i += 16) {
+      const __mmask16 inside = Lanes16(r.n - i);
+      const __m256i s = _mm256_maskz_loadu_epi16(inside, src + i);
+      _mm256_mask_storeu_epi16(dst + i, _mm256_mask_cmpneq_epi16_mask(inside, s, k), s);
     }
   }
 }
