@@ -20,7 +20,7 @@ constexpr int kSeveralIndicesAreKey = -2;
 namespace detail {
 struct PaletteState {
   _KQPALETTE* palette = nullptr;
-  alignas(64) uint16_t table[256 + 32] = {};
+  alignas(64) uint16_t table[256] = {};
   // The last key asked about and its answer; sprites keep to one key.
   int lastKey = -1;
   int lastKeyIndex = kNoIndexIsKey;
@@ -31,9 +31,8 @@ int FindKeyIndex(uint16_t key);
 }  // namespace detail
 
 // The current palette's colours as a table of 256, in which indices at or
-// beyond its count (all of them, for a palette without entries) are 0x0000,
-// followed by 32 entries of padding that wide lookups may read; null when no
-// palette is current.
+// beyond its count (all of them, for a palette without entries) are 0x0000;
+// null when no palette is current.
 inline const uint16_t* CurrentPaletteTable() {
   return detail::currentPalette.palette == nullptr ? nullptr : detail::currentPalette.table;
 }

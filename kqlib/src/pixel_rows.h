@@ -26,7 +26,7 @@ inline void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t m
   ActiveKernels().semiKeyed16(dst, src, n, mask, key);
 }
 
-// `table`: 256 colours and 32 entries of padding (current_palette.h).
+// `table`: 256 colours (current_palette.h).
 inline void Index8(uint16_t* dst, const uint8_t* src, size_t n, const uint16_t* table) {
   ActiveKernels().index8(Rect8To16{dst, n, src, n, n, 1}, table);
 }

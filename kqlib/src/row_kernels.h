@@ -28,8 +28,8 @@ struct RowKernels {
   void (*copyKeyed16)(const Rect16& r, uint16_t key);
   void (*semi16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask);
   void (*semiKeyed16)(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key);
-  // `table` holds 256 colours and 32 readable entries of padding. The keyed
-  // forms skip pixels whose colour is `key`, or whose index is `keyIndex`.
+  // `table` holds 256 colours. The keyed forms skip pixels whose colour is
+  // `key`, or whose index is `keyIndex`.
   void (*index8)(const Rect8To16& r, const uint16_t* table);
   void (*index8Keyed)(const Rect8To16& r, const uint16_t* table, uint16_t key);
   void (*index8SkipIndex)(const Rect8To16& r, const uint16_t* table, uint8_t keyIndex);
