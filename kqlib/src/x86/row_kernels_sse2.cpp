@@ -15,28 +15,26 @@ using simd::Load;
 using simd::Select;
 using simd::Store;
 
-// Sprites are mostly long runs of key or of picture: 32 pixels are tested at
-// once, and only groups that mix the two blend, without a branch per vector.
+// Sixteen pixels whose key lanes keep dst: pairs of vectors without key are
+// stored without reading dst, pairs of key are skipped.
+inline void CopyKeyedPair(uint16_t* dst, __m128i a, __m128i b, __m128i k) {
+  const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
+  const int keys = _mm_movemask_epi8(_mm_packs_epi16(ka, kb));
+  if (keys == 0xFFFF) return;
+  if (keys == 0) {
+    Store(dst, a);
+    Store(dst + 8, b);
+    return;
+  }
+  Store(dst, Select(ka, Load(dst), a));
+  Store(dst + 8, Select(kb, Load(dst + 8), b));
+}
+
+// Sprites are mostly long runs of key or of picture: they are tested sixteen
+// pixels at a time, and only pixels where the two meet blend.
 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
   size_t i = 0;
-  for (; i + 32 <= n; i += 32) {
-    const __m128i a = Load(src + i), b = Load(src + i + 8), c = Load(src + i + 16), d = Load(src + i + 24);
-    const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
-    const __m128i kc = _mm_cmpeq_epi16(c, k), kd = _mm_cmpeq_epi16(d, k);
-    const int any = _mm_movemask_epi8(_mm_packs_epi16(_mm_or_si128(ka, kb), _mm_or_si128(kc, kd)));
-    if (any == 0) {
-      Store(dst + i, a);
-      Store(dst + i + 8, b);
-      Store(dst + i + 16, c);
-      Store(dst + i + 24, d);
-      continue;
-    }
-    if (_mm_movemask_epi8(_mm_packs_epi16(_mm_and_si128(ka, kb), _mm_and_si128(kc, kd))) == 0xFFFF) continue;
-    Store(dst + i, Select(ka, Load(dst + i), a));
-    Store(dst + i + 8, Select(kb, Load(dst + i + 8), b));
-    Store(dst + i + 16, Select(kc, Load(dst + i + 16), c));
-    Store(dst + i + 24, Select(kd, Load(dst + i + 24), d));
-  }
+  for (; i + 16 <= n; i += 16) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
   if (n < 8) {
     portable::CopyKeyed16(dst, src, n, key);
     return;
