@@ -140,6 +140,24 @@ TEST(FadeImage, MatchesTheReferenceOnRandomInputs) {
   }
 }
 
+// Every pixel value at the amounts where a field's step or its clamp changes.
+TEST(FadeImage, EveryPixelAtTheEdgesOfTheSteps) {
+  const int16_t amounts[] = {-32768, -256, -255, -9, -8, -7, -4, -3, -1, 0, 1, 3, 4, 7, 8, 255, 256, 32767};
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    _KQBMP bmp;
+    CKQBitmapProc::CreateBlankBitmap(&bmp, 256, 256, 16, 6);
+    auto* pixels = reinterpret_cast<uint16_t*>(bmp.pBits);
+    for (int16_t amount : amounts) {
+      for (int i = 0; i < 65536; ++i) pixels[i] = static_cast<uint16_t>(i);
+      ASSERT_EQ(CKQBitmapProc().FadeImage(&bmp, amount, 0, 0), KQ_OK);
+      for (int i = 0; i < 65536; ++i)
+        ASSERT_EQ(pixels[i], ref::SetPixelValue(static_cast<uint16_t>(i), amount)) << "pixel " << i << ", " << amount;
+    }
+  }
+}
+
 TEST(GetPixAvg, AveragesTheFields) {
   _KQBMP bmp;
   Blank16(&bmp, 2, 1, 0);

@@ -78,8 +78,7 @@ KQ_AVX2 void CopyKeyed16(const Rect16& rect, uint16_t key) {
 
 template <bool kUp, bool kKeyed>
 KQ_AVX2 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
-  const int amount = delta < 0 ? -delta : delta;
-  const __m256i step = _mm256_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+  const simd::Steps256 step = simd::BrightnessStep256(delta);
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   size_t i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -182,8 +181,7 @@ template <Shade kShade, bool kKeyed, bool kDown>
 KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                       int64_t y1, const Look& look) {
   const __m256i key = _mm256_set1_epi16(static_cast<short>(look.key));
-  const int amount = look.delta < 0 ? -look.delta : look.delta;
-  const __m256i step = _mm256_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+  const simd::Steps256 step = simd::BrightnessStep256(look.delta);
   const int64_t right = 8 * s.xPitch;  // from a column to the one eight to its right, in bytes
   int64_t x = x0;
   for (; x + 16 <= x1; x += 16) {

@@ -89,8 +89,7 @@ KQ_AVX512 void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_
 
 template <bool kUp>
 KQ_AVX512 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
-  const int amount = delta < 0 ? -delta : delta;
-  const __m256i step = _mm256_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+  const simd::Steps256 step = simd::BrightnessStep256(delta);
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   size_t i = 0;
   for (; i + 16 <= n; i += 16) {

@@ -146,7 +146,7 @@ void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIn
 
 template <bool kUp, bool kKeyed>
 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
-  const __m128i step = simd::BrightnessStep(delta);
+  const simd::Steps128 step = simd::BrightnessStep(delta);
   const __m128i k = _mm_set1_epi16(static_cast<short>(key));
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -204,7 +204,7 @@ template <Shade kShade, bool kKeyed, bool kDown>
 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
               const Look& look) {
   const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
-  const __m128i step = simd::BrightnessStep(look.delta);
+  const simd::Steps128 step = simd::BrightnessStep(look.delta);
   int64_t x = x0;
   for (; x + 8 <= x1; x += 8) {
     for (int64_t y = y0; y < y1; y += 8) {

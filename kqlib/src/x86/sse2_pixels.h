@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace kqlib::simd {
@@ -16,33 +17,48 @@ inline __m128i Select(__m128i keep, __m128i oldValue, __m128i newValue) {
   return _mm_or_si128(_mm_and_si128(keep, oldValue), _mm_andnot_si128(keep, newValue));
 }
 
-// SetPixelValue's amount as a saturating byte step: the channels sit on an
-// 8-bit scale, so each field is moved to the top of a byte, stepped by
-// min(|delta|, 255) with saturation, and its top bits are the answer.
-inline __m128i BrightnessStep(int16_t delta) {
-  const int amount = delta < 0 ? -delta : delta;
-  return _mm_set1_epi16(static_cast<short>((amount > 255 ? 255 : amount) << 8));
+// SetPixelValue's delta as steps of the fields: on its 8-bit scale each
+// channel moves by delta and keeps its top bits, so red and blue move by
+// delta / 8 and green (which loses its lowest bit on the way) by delta / 4,
+// rounded down, each at most a whole field.
+struct BrightnessSteps {
+  int red;    // red and blue, in field units
+  int green;  // in units of green's field
+};
+inline BrightnessSteps StepsFor(int16_t delta) {
+  const int red = std::abs(delta >> 3), green = std::abs(delta >> 2);
+  return {red < 31 ? red : 31, green < 63 ? green : 63};
 }
 
-// SetPixelValue on eight pixels; kUp for delta >= 0. Green loses its lowest
-// bit on the way, as in the per-pixel rule.
+struct Steps128 {
+  __m128i red, green, blue;  // each where its field sits
+};
+inline Steps128 BrightnessStep(int16_t delta) {
+  const BrightnessSteps s = StepsFor(delta);
+  return {_mm_set1_epi16(static_cast<short>(s.red << 11)), _mm_set1_epi16(static_cast<short>(s.green << 5)),
+          _mm_set1_epi16(static_cast<short>(s.red))};
+}
+
+// SetPixelValue on eight pixels; kUp for delta >= 0. Each field moves inside
+// its own bits and stops at its end: red, at the top of the word, by unsigned
+// saturation, green and blue by a signed minimum or maximum.
 template <bool kUp>
-inline __m128i Brighten(__m128i p, __m128i step) {
-  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800));
-  __m128i red = _mm_and_si128(p, top5);
-  __m128i green = _mm_and_si128(_mm_slli_epi16(p, 5), top5);
-  __m128i blue = _mm_slli_epi16(p, 11);
+inline __m128i Brighten(__m128i p, const Steps128& step) {
+  const __m128i redField = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i greenTop = _mm_set1_epi16(0x07C0);  // green without its lowest bit
+  const __m128i blueField = _mm_set1_epi16(0x001F);
+  __m128i red, green, blue;
   if constexpr (kUp) {
-    red = _mm_adds_epu8(red, step);
-    green = _mm_adds_epu8(green, step);
-    blue = _mm_adds_epu8(blue, step);
+    red = _mm_and_si128(_mm_adds_epu16(_mm_and_si128(p, redField), step.red), redField);
+    green = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, greenTop), step.green), _mm_set1_epi16(0x07E0));
+    blue = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, blueField), step.blue), blueField);
   } else {
-    red = _mm_subs_epu8(red, step);
-    green = _mm_subs_epu8(green, step);
-    blue = _mm_subs_epu8(blue, step);
+    const __m128i zero = _mm_setzero_si128();
+    red = _mm_subs_epu16(_mm_and_si128(p, redField), step.red);
+    green = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, greenTop), step.green), zero);
+    blue = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, blueField), step.blue), zero);
   }
-  return _mm_or_si128(_mm_or_si128(_mm_and_si128(red, top5), _mm_and_si128(_mm_srli_epi16(green, 5), _mm_set1_epi16(0x07E0))),
-                      _mm_srli_epi16(blue, 11));
+  return _mm_or_si128(_mm_or_si128(red, green), blue);
 }
 
 // Rows r[0..7] of an 8 x 8 block become its columns.
