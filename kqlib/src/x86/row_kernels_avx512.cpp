@@ -1,8 +1,10 @@
-// The AVX-512 row kernels: masked stores write exactly the pixels that are
-// not key and cover the last pixels of a row. They work on 256-bit vectors
-// with AVX-512VL masks, which every AVX-512 processor runs at full speed
-// (whole-width copies and arithmetic were slower where measured), except the
-// palette lookup, where one 512-bit permute covers 64 entries of the table.
+// The AVX-512 row kernels where masks pay: keyed copies and palette lookups,
+// whose masked stores write exactly the pixels that are not key and cover
+// the last pixels of a row. Copies work on 256-bit vectors, which every
+// AVX-512 processor runs at full speed (whole-width copies were slower where
+// measured); the lookup is whole-width, where one permute covers 64 entries
+// of the table. Brightening keeps the AVX2 kernels: plain stores retire
+// faster than masked ones.
 #include <immintrin.h>
 
 #include "row_kernels.h"
@@ -87,31 +89,6 @@ KQ_AVX512 void Index8SkipIndex(const Rect8To16& r, const uint16_t* table, uint8_
   Lookup<Skip::kIndex>(r, table, 0, keyIndex);
 }
 
-template <bool kUp>
-KQ_AVX512 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
-  const simd::Steps256 step = simd::BrightnessStep256(delta);
-  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    const __mmask16 write = keyed ? _mm256_cmpneq_epi16_mask(s, k) : static_cast<__mmask16>(0xFFFF);
-    _mm256_mask_storeu_epi16(dst + i, write, simd::Brighten256<kUp>(s, step));
-  }
-  if (i == n) return;
-  const __mmask16 inside = Lanes16(n - i);
-  const __m256i s = _mm256_maskz_loadu_epi16(inside, src + i);
-  const __mmask16 write = keyed ? _mm256_mask_cmpneq_epi16_mask(inside, s, k) : inside;
-  _mm256_mask_storeu_epi16(dst + i, write, simd::Brighten256<kUp>(s, step));
-}
-
-KQ_AVX512 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
-  if (delta >= 0) {
-    BrightenRun<true>(dst, src, n, delta, keyed, key);
-  } else {
-    BrightenRun<false>(dst, src, n, delta, keyed, key);
-  }
-}
-
 }  // namespace
 
 RowKernels Avx512Kernels() {
@@ -120,7 +97,6 @@ RowKernels Avx512Kernels() {
   k.index8 = Index8;
   k.index8Keyed = Index8Keyed;
   k.index8SkipIndex = Index8SkipIndex;
-  k.brighten16 = Brighten16;
   return k;
 }
 
