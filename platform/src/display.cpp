@@ -1,9 +1,11 @@
 // The display: a 240 x 320 RGB565 surface reached through pitches, as display memory is.
 #include "platform/display.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
+#include <bit>
+#include <cstdio>
 #include <cstring>
 
 #include "backend.h"
@@ -102,9 +104,12 @@ bool EndDraw() {
   if (!d.drawing) return false;
   d.drawing = false;
   CopyShown();
-  char line[32];
-  std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
-  detail::Trace(line);
+  // The checksum is for the trace alone; a present nobody records costs only the copy.
+  if (detail::TraceRecording()) {
+    char line[32];
+    std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
+    detail::Trace(line);
+  }
   detail::ActiveBackend().Present(d.shown.data());
   return true;
 }
@@ -132,14 +137,10 @@ void ResetDisplay() {
 const uint16_t* ShownPixels() { return display::Display().shown.data(); }
 
 uint32_t ShownCrc() {
-  // Little-endian bytes, whatever the host's order.
-  std::array<uint8_t, display::kWidth * display::kHeight * 2> bytes;
-  const uint16_t* pixels = ShownPixels();
-  for (size_t i = 0; i < display::kWidth * display::kHeight; ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(pixels[i]);
-    bytes[2 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
-  }
-  return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+  // The checksum is over little-endian bytes, which on such a host are the pixels as they lie.
+  static_assert(std::endian::native == std::endian::little);
+  const auto& shown = display::Display().shown;
+  return libdeflate_crc32(0, shown.data(), sizeof shown);
 }
 
 }  // namespace detail

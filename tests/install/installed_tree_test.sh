@@ -24,7 +24,7 @@ case $how in
     (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
     deb=$(ls "$work"/deb/tidewick_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libsdl2 libjpeg libpng zlib1g libc6; do
+    for library in libsdl2 libjpeg libpng libdeflate0 libc6; do
       [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
     done
     # What is left, and why: the programs live in bin/ rather than games/, so
