@@ -3,7 +3,8 @@
 // "x_memcpy" is the present's time over memcpy's; the time shown is the present's.
 //   headless/0: no trace records the frame (the normal program)
 //   headless/1: a trace records its checksum
-//   desktop:    the desktop backend's texture upload and render (needs a display, e.g. Xvfb)
+//   desktop:    the desktop backend's texture upload and render at a window
+//               scale (needs a display, e.g. Xvfb; skipped without one)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,8 +83,10 @@ void BM_PresentHeadless(benchmark::State& state) {
 BENCHMARK(BM_PresentHeadless)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PresentDesktop(benchmark::State& state) {
-  Presents(state, {.backend = platform::BackendKind::kDesktop, .keepTraceInMemory = false, .scale = 2});
+  Presents(state, {.backend = platform::BackendKind::kDesktop,
+                   .keepTraceInMemory = false,
+                   .scale = static_cast<int>(state.range(0))});
 }
-BENCHMARK(BM_PresentDesktop)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentDesktop)->ArgName("scale")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
