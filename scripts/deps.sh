@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libdeflate-dev
   libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils libx11-dev
+  netpbm xvfb xdotool x11-utils libx11-dev
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

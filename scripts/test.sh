@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: the sanitizer build's tests, a short run of every
-# fuzz target, then the normal build's tests, whose summary ends the output.
+# fuzz target, the browser build's tests, then the normal build's tests, whose
+# summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,6 +16,9 @@ echo "== fuzz targets, a short run each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+
+echo "== browser build"
+scripts/web-test.sh
 
 echo "== tests"
 cmake --preset ci >/dev/null

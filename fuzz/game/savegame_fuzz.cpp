@@ -3,19 +3,20 @@
 // points and every catch of a known species come back in file order, and
 // nothing reads or draws outside a buffer.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "keep_net.h"
 #include "platform/headless.h"
 #include "program_driver.h"
-#include "program_fixture.h"
+#include "running_program.h"
 
 namespace {
 
 using namespace tidewick::reliability;
-using Catches = std::vector<std::pair<int32_t, int32_t>>;  // (species, length)
+using tidewick::fuzz::Fail;
+using tidewick::fuzz::RunningProgram;
+using tidewick::test::Catches;
 
 uint32_t LittleEndian(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -32,37 +33,10 @@ Catches Expected(const uint8_t* data, size_t size) {
   return catches;
 }
 
-Catches KeepNet() {
-  Catches catches;
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
-    catches.emplace_back(node->species, node->length);
-  }
-  return catches;
-}
-
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "fuzz_savegame: %s\n", what);
-  std::abort();
-}
-
-struct Program {
-  tidewick::test::ProgramDir dir;
-  Program() {
-    StartProgramIn(dir.Path());
-    if (!WaitForScreen(SCREEN_MENU)) Fail("no main menu");
-  }
-};
-
-Program& Running() {
-  static Program program;
-  return program;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Program& program = Running();
-  WriteProgramFile(program.dir.File(L"savedata.dat"), data, size);
+  WriteProgramFile(RunningProgram().File(L"savedata.dat"), data, size);
   const bool resumed = StartOuting(true);
   if (resumed != (size >= 4)) Fail(resumed ? "a file without points resumed" : "a file with points did not resume");
   if (!resumed) {
@@ -70,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (Game().m_points != LittleEndian(data)) Fail("the points differ");
-  if (KeepNet() != Expected(data, size)) Fail("the catches differ");
+  if (tidewick::test::KeepNetCatches(Game().m_keepNet) != Expected(data, size)) Fail("the catches differ");
 
   platform::headless::Wait(2 * kPlayTickMs);
   TapAt(kInGameMenuTab);

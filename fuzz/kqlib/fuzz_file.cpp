@@ -1,20 +1,28 @@
 #include "fuzz_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace kqfuzz {
+namespace {
+
+// Removed when the fuzzing process ends.
+const tidewick::test::TempDir& Dir() {
+  static const tidewick::test::TempDir dir("kqlib-fuzz");
+  return dir;
+}
+
+}  // namespace
 
 void StartOnce() {
   static const bool started = [] {
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
-    options.programDir = L"/tmp/";
+    options.programDir = platform::FromUtf8(Dir().Slashed());
     return platform::Start(options);
   }();
   (void)started;
@@ -22,7 +30,7 @@ void StartOnce() {
 }
 
 const std::wstring& WriteInput(const uint8_t* data, size_t size) {
-  static const std::string name = "/tmp/kqlib_fuzz_" + std::to_string(::getpid());
+  static const std::string name = (Dir() / "input").string();
   static const std::wstring path = platform::FromUtf8(name);
   FILE* file = std::fopen(name.c_str(), "wb");
   if (file != nullptr) {

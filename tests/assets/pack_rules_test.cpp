@@ -10,6 +10,7 @@
 #include "binary_io.h"
 #include "pack_support.h"
 #include "pack_table.h"
+#include "temp_dir.h"
 
 namespace packtest {
 namespace {
@@ -167,14 +168,12 @@ TEST_F(PackRules, FloatCloseUpSitsInTheInsetAirWithoutAFrame) {
 }
 
 TEST(PackGeneration, IsReproducible) {
-  const std::filesystem::path again = std::filesystem::temp_directory_path() / "tidewick-pack-again";
-  std::filesystem::remove_all(again);
-  const std::string command = std::string(TIDEWICK_ASSETGEN) + " " + again.string() + " > /dev/null";
+  const tidewick::test::TempDir again("tidewick-pack-again");
+  const std::string command = std::string(TIDEWICK_ASSETGEN) + " " + again.Path().string() + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const FileRule& rule : PackTable())
     EXPECT_EQ(assetio::ReadFileBytes((again / rule.name).string()), assetio::ReadFileBytes(PackPath(rule.name)))
         << rule.name;
-  std::filesystem::remove_all(again);
 }
 
 }  // namespace

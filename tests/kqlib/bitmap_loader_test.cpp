@@ -2,6 +2,7 @@
 
 #include "fixtures.h"
 #include "kqlib.h"
+#include "tw_image.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::vector<uint16_t> Load16(const std::wstring& path, _KQBMP* bmp, uint32_t* re
 TEST(LoadBitmap, RawSixteenBitImage) {
   _KQBMP bmp;
   uint32_t result = 0;
-  const auto pixels = Load16(kqtest::Write("two.shk", kqtest::RawImage16(2, 1, {0x001F, 0xF800})), &bmp, &result);
+  const auto pixels = Load16(kqtest::Write("two.shk", assetio::EncodeTwImage({2, 1, 16, {0x001F, 0xF800}})), &bmp, &result);
   EXPECT_EQ(result, KQ_OK);
   EXPECT_EQ(bmp.dwSize, 4u);
   EXPECT_EQ(bmp.wBitCount, 16);
@@ -53,7 +54,7 @@ TEST(LoadBitmap, EightBitBmpKeepsItsBottomUpRows) {
 }
 
 TEST(LoadBitmap, StoresTheKeyOnlyWithTheFlag) {
-  const std::wstring path = kqtest::Write("key.shk", kqtest::RawImage16(1, 1, {0}));
+  const std::wstring path = kqtest::Write("key.shk", assetio::EncodeTwImage({1, 1, 16, {0}}));
   struct Case {
     int flag;
     uint16_t key;

@@ -1,26 +1,21 @@
 #include "fixtures.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include <jpeglib.h>  // after <cstdio>, which it needs
 
 #include "platform/file.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace kqtest {
 
 const std::wstring& Dir() {
-  static const std::wstring dir = [] {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kqlib_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return platform::FromUtf8(path.string() + "/");
-  }();
+  // Removed when the test process ends.
+  static const tidewick::test::TempDir temp("kqlib-tests");
+  static const std::wstring dir = platform::FromUtf8(temp.Slashed());
   return dir;
 }
 
@@ -58,12 +53,6 @@ Bytes RawImage(uint32_t width, uint32_t height, uint16_t bits, const Bytes& pixe
   Put16(&out, bits);
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;
-}
-
-Bytes RawImage16(uint32_t width, uint32_t height, const std::vector<uint16_t>& pixels) {
-  Bytes data;
-  for (uint16_t p : pixels) Put16(&data, p);
-  return RawImage(width, height, 16, data);
 }
 
 Bytes Bmp(uint32_t width, uint32_t height, uint16_t bits, uint32_t sizeImage, const Bytes& data, uint32_t offBits) {

@@ -23,8 +23,9 @@ std::wstring Write(const std::string& name, const Bytes& bytes);
 void Put16(Bytes* out, uint16_t v);
 void Put32(Bytes* out, uint32_t v);
 
+// A raw picture with any header and any pixel bytes, for the malformed files
+// that the pack's own writer refuses to make.
 Bytes RawImage(uint32_t width, uint32_t height, uint16_t bits, const Bytes& pixels);
-Bytes RawImage16(uint32_t width, uint32_t height, const std::vector<uint16_t>& pixels);
 // A BMP with only the fields the loader reads filled in; the data follows the
 // 54-byte header, or offBits when that lies further on.
 Bytes Bmp(uint32_t width, uint32_t height, uint16_t bits, uint32_t sizeImage, const Bytes& data, uint32_t offBits = 54);

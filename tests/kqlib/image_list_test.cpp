@@ -5,13 +5,14 @@
 
 #include "fixtures.h"
 #include "kqlib.h"
+#include "tw_image.h"
 
 namespace {
 
 // Images told apart by their width.
 std::wstring ImageOfWidth(uint32_t width) {
   return kqtest::Write("w" + std::to_string(width) + ".shk",
-                       kqtest::RawImage16(width, 1, std::vector<uint16_t>(width, 1)));
+                       assetio::EncodeTwImage({width, 1, 16, std::vector<uint16_t>(width, 1)}));
 }
 
 class ListWithCursor : public CKQImageList {

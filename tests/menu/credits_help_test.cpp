@@ -26,17 +26,17 @@ TEST_F(CreditsTest, LeftAloneTheyRunTheirCourseAndFadeBackToTheMenu) {
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(menu_->m_creditsPhase, kCreditsPage1);
   Tick(kCreditsTicks - kFirstPageTick);
-  EXPECT_EQ(Fields("sound"), Strings{"cred.shw 0x9"});
+  EXPECT_EQ(TraceFields("sound"), Strings{"cred.shw 0x9"});
   EXPECT_EQ(menu_->m_creditsPhase, kCreditsToMenu);
   EXPECT_EQ(menu_->m_screen, SCREEN_CREDITS);
   // 90 paced frames on each page.
-  EXPECT_EQ(Fields("sleep"), Strings(270, "70"));
+  EXPECT_EQ(TraceFields("sleep"), Strings(270, "70"));
 
   platform::headless::ClearTrace();
   Tick(25);
   EXPECT_EQ(menu_->m_screen, SCREEN_CREDITS);
-  EXPECT_EQ(Fields("sound"), Strings{"- 0x9"});
-  EXPECT_EQ(Fields("sleep"), Strings(10, "70"));
+  EXPECT_EQ(TraceFields("sound"), Strings{"- 0x9"});
+  EXPECT_EQ(TraceFields("sleep"), Strings(10, "70"));
   Tick();
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
   EXPECT_EQ(menu_->m_creditsPhase, kCreditsIdle);
@@ -63,7 +63,7 @@ TEST_F(CreditsTest, TapDuringPageTwoStopsTheMusicAndReturnsToTheMenu) {
   ASSERT_EQ(menu_->m_creditsPhase, kCreditsPage2);
   platform::headless::ClearTrace();
   Tap(100, 100);
-  EXPECT_EQ(Fields("sound"), Strings{"- 0x9"});
+  EXPECT_EQ(TraceFields("sound"), Strings{"- 0x9"});
   EXPECT_EQ(menu_->m_creditsPhase, kCreditsToMenu);
   EXPECT_EQ(menu_->m_creditsTick, 0);
   // A second tap changes nothing.
@@ -72,7 +72,7 @@ TEST_F(CreditsTest, TapDuringPageTwoStopsTheMusicAndReturnsToTheMenu) {
 
   platform::headless::ClearTrace();
   Tick();
-  EXPECT_EQ(Fields("sleep"), Strings(10, "70"));
+  EXPECT_EQ(TraceFields("sleep"), Strings(10, "70"));
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 11u);
   Tap(100, 100);
   EXPECT_EQ(menu_->m_creditsTick, 1);

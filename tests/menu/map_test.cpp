@@ -163,8 +163,8 @@ TEST_F(MapTest, StartButtonHandsOverAfterFiveTicks) {
   Tick();
   EXPECT_EQ(menu_->m_screen, SCREEN_NONE);
   EXPECT_EQ(menu_->m_goStep, 0);
-  EXPECT_EQ(Fields("timer-kill").front(), "Zazi 10");
-  EXPECT_EQ(Fields("move").front(), "Zazi 0 0 0 0");
+  EXPECT_EQ(TraceFields("timer-kill").front(), "Zazi 10");
+  EXPECT_EQ(TraceFields("move").front(), "Zazi 0 0 0 0");
   EXPECT_FALSE(HoldsPixels(menu_->m_mapBase));
 }
 
@@ -191,7 +191,7 @@ TEST_P(MapStartTest, SpotAndTimeGiveTheOutingsSceneAndHour) {
   Tap(140, 300);
   Tick(5);
   EXPECT_EQ(frame_->GetGame()->m_clock, c.hour * kClockUnitsPerHour);
-  const Strings reads = Fields("read");
+  const Strings reads = TraceFields("read");
   EXPECT_NE(std::find(reads.begin(), reads.end(), c.firstScenePicture), reads.end()) << c.firstScenePicture;
 }
 
@@ -221,8 +221,8 @@ class ResumeMapTest : public MapTest {
 TEST_F(ResumeMapTest, VanishedSaveBringsBackTheMainMenu) {
   PressStartOnResumeMap({0, 0, 0, 0}, true);
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(Fields("move"), (Strings{"Zazi 0 0 0 0", "Zazi 0 0 240 320"}));
-  EXPECT_EQ(Fields("timer"), Strings{"Zazi 10 90"});
+  EXPECT_EQ(TraceFields("move"), (Strings{"Zazi 0 0 0 0", "Zazi 0 0 240 320"}));
+  EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(Sounds(), Strings{"warn.shw"});
   // The menu works again.
   Tap(142, 77);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,33 +16,29 @@
 #include "menu/main_menu_layout.h"
 #include "settings/settings.h"
 #include "menu/menu_wnd.h"
+#include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
+#include "trace_fields.h"
+#include "tw_image.h"
+
+using tidewick::test::Sounds;
+using tidewick::test::TraceFields;
 
 class FrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RestoreDefaultSettings();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps runs of the same test from different build trees apart.
-    std::string name = "menu-test-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-    for (char& c : name) {
-      if (c == '/') c = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
-    options.programDir = dir_.wstring() + L"/";
+    options.programDir = platform::FromUtf8(dir_.Slashed());
     ASSERT_TRUE(platform::Start(options));
   }
 
   void TearDown() override {
     if (launched_) theApp.ExitInstance();
     platform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   // The application's start-up: frame, display, front end.
@@ -74,23 +69,6 @@ class FrontEndTest : public ::testing::Test {
     Tap(rect.left, rect.top);
   }
 
-  // The field after the event name of each trace line of that event.
-  static std::vector<std::string> Fields(std::string_view event) {
-    std::vector<std::string> fields;
-    for (const std::string& line : platform::headless::TraceEvents(event)) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      fields.push_back(second == std::string::npos ? "" : line.substr(second + 1));
-    }
-    return fields;
-  }
-  // The file names of the sounds played ("-" for a stop), without their flags.
-  static std::vector<std::string> Sounds() {
-    std::vector<std::string> names;
-    for (const std::string& field : Fields("sound")) names.push_back(field.substr(0, field.find(' ')));
-    return names;
-  }
-
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
   void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
@@ -102,22 +80,12 @@ class FrontEndTest : public ::testing::Test {
   }
   // A raw 16-bit picture of one colour.
   void WriteImage(const std::string& name, uint32_t width, uint32_t height, uint16_t colour) const {
-    std::vector<uint8_t> bytes = {'T', 'W'};
-    for (uint32_t value : {width, height}) {
-      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-    bytes.push_back(16);
-    bytes.push_back(0);
-    for (uint32_t i = 0; i < width * height; ++i) {
-      bytes.push_back(static_cast<uint8_t>(colour));
-      bytes.push_back(static_cast<uint8_t>(colour >> 8));
-    }
-    WriteBytes(name, bytes);
+    WriteBytes(name, assetio::EncodeTwImage({width, height, 16, std::vector<uint16_t>(size_t{width} * height, colour)}));
   }
 
   static uint16_t Shown(int x, int y) { return platform::headless::DisplayPixels()[y * 240 + x]; }
 
-  std::filesystem::path dir_;
+  tidewick::test::TempDir dir_{"menu-test"};
   bool launched_ = false;
   CMainFrame* frame_ = nullptr;
   CMenuWnd* menu_ = nullptr;

@@ -107,7 +107,7 @@ TEST_F(OptionsTest, BrightnessSliderStopsAtItsEnds) {
     EXPECT_EQ(g_nBrightLevel, c.levelAfter) << c.level;
     EXPECT_EQ(g_nBrightOffset, c.offsetAfter) << c.level;
     EXPECT_EQ(Sounds(), Strings{"ocsld.shw"});
-    EXPECT_EQ(Fields("sleep"), Strings{"100"});
+    EXPECT_EQ(TraceFields("sleep"), Strings{"100"});
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(OptionsTest, VolumeSliderStopsAtItsEndsAndSetsTheDevice) {
     char volume[16];
     const uint16_t v = VolumeForLevel(c.levelAfter);
     std::snprintf(volume, sizeof volume, "%04x%04x", v, v);
-    EXPECT_EQ(Fields("volume"), Strings{volume});
+    EXPECT_EQ(TraceFields("volume"), Strings{volume});
     EXPECT_EQ(Sounds(), Strings{"ocsld.shw"});
   }
 }
@@ -146,8 +146,8 @@ TEST_F(OptionsTest, VolumeButtonsLookPressedButChangeNothingWhileTheSwitchIsOff)
   TapPanel(175, 110);
   EXPECT_EQ(g_nVolume, 5);
   EXPECT_EQ(Sounds(), (Strings{"ocsld.shw", "ocsld.shw"}));
-  EXPECT_EQ(Fields("sleep"), (Strings{"100", "100"}));
-  EXPECT_EQ(Fields("volume"), (Strings{"7fff7fff", "7fff7fff"}));
+  EXPECT_EQ(TraceFields("sleep"), (Strings{"100", "100"}));
+  EXPECT_EQ(TraceFields("volume"), (Strings{"7fff7fff", "7fff7fff"}));
 }
 
 TEST_F(OptionsTest, KnobsAndMarksFollowTheSettings) {
@@ -199,7 +199,7 @@ TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   std::filesystem::remove(Path("Config.cfg"));
   TapPanel(80, 207);
   EXPECT_EQ(Sounds(), Strings{"ocok.shw"});
-  EXPECT_EQ(Fields("sleep"), Strings{"100"});
+  EXPECT_EQ(TraceFields("sleep"), Strings{"100"});
   EXPECT_EQ(ReadBytes("Config.cfg"), (std::vector<uint8_t>{1, 1, 0, 5, 0, 0, 0, 5, 0, 1, 0}));
   EXPECT_EQ(menu_->m_optPhase, kOptionsSlidingOut);
   TapPanel(80, 207);  // ignored while sliding
@@ -227,7 +227,7 @@ TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {
   frame_->SendMessageW(UM_SHOW_OPTIONS);
   EXPECT_EQ(menu_->m_screen, SCREEN_OPTIONS);
   EXPECT_EQ(menu_->m_optFrom, kOptionsFromGame);
-  EXPECT_EQ(Fields("timer"), Strings{"Zazi 10 90"});
+  EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(Sounds(), Strings{"mncopt.shw"});
   ASSERT_NE(display->GetCurPalette(), nullptr);
   EXPECT_EQ(display->GetCurPalette()->pEntries[0], 0x5678);
@@ -236,8 +236,8 @@ TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {
   EXPECT_EQ(ReadBytes("Config.cfg").size(), 11u);
   Tick(13);
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(Fields("timer-kill"), Strings{"Zazi 10"});
-  EXPECT_EQ(Fields("move").back(), "Zazi 0 0 0 0");
+  EXPECT_EQ(TraceFields("timer-kill"), Strings{"Zazi 10"});
+  EXPECT_EQ(TraceFields("move").back(), "Zazi 0 0 0 0");
   EXPECT_EQ(display->GetCurPalette(), game);
 }
 

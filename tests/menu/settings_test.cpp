@@ -95,7 +95,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
     EXPECT_EQ(g_nVolume, 9);
   }
   // Nothing is left beside the file.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenLeavesTheProgramRunningOnDefaults) {
@@ -106,7 +106,7 @@ TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenLeavesTheProgramRunningOnDefau
   EXPECT_EQ(Current(), kDefaults);
   Tick();
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(VolumeForLevelTest, LevelsZeroToTen) {

@@ -13,7 +13,7 @@ TEST_F(TitleTest, IntroPlaysItsSoundMosaicAndSlideThenShowsTheMenu) {
   EXPECT_EQ(Sounds(), Strings{"itrbk.shw"});
   Strings sleeps(7, "150");
   sleeps.insert(sleeps.end(), 23, "90");
-  EXPECT_EQ(Fields("sleep"), sleeps);
+  EXPECT_EQ(TraceFields("sleep"), sleeps);
   // Seven mosaic frames, the clear frame, 23 slide frames, the menu.
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 32u);
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
@@ -146,8 +146,8 @@ TEST_F(MainMenuTest, ShowMainMenuAfterAnOutingRestoresTheWindowAndTheTimer) {
   platform::headless::ClearTrace();
 
   menu_->ShowMainMenu();
-  EXPECT_EQ(Fields("move"), Strings{"Zazi 0 0 240 320"});
-  EXPECT_EQ(Fields("timer"), Strings{"Zazi 10 90"});
+  EXPECT_EQ(TraceFields("move"), Strings{"Zazi 0 0 240 320"});
+  EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
   EXPECT_EQ(menu_->m_menuSel, -1);
   EXPECT_EQ(Shown(142, 153), kMenuColour);

@@ -6,9 +6,9 @@ class WindowTest : public FrontEndTest {};
 
 TEST_F(WindowTest, InitShowsWhiteSetsTheVolumeAndStartsTheTimer) {
   Launch();
-  EXPECT_EQ(Fields("create"), (std::vector<std::string>{"Tidewick", "Zazi"}));
-  EXPECT_EQ(Fields("timer"), std::vector<std::string>{"Zazi 10 90"});
-  EXPECT_EQ(Fields("volume"), std::vector<std::string>{"7fff7fff"});
+  EXPECT_EQ(TraceFields("create"), (std::vector<std::string>{"Tidewick", "Zazi"}));
+  EXPECT_EQ(TraceFields("timer"), std::vector<std::string>{"Zazi 10 90"});
+  EXPECT_EQ(TraceFields("volume"), std::vector<std::string>{"7fff7fff"});
   EXPECT_EQ(menu_->m_screen, SCREEN_INTRO);
   ASSERT_EQ(platform::headless::TraceEvents("present").size(), 1u);
   EXPECT_EQ(Shown(0, 0), 0xFFFF);
@@ -18,7 +18,7 @@ TEST_F(WindowTest, InitShowsWhiteSetsTheVolumeAndStartsTheTimer) {
 TEST_F(WindowTest, VolumeComesFromTheSettingsFile) {
   WriteBytes("Config.cfg", {0x01, 0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0x00});
   Launch();
-  EXPECT_EQ(Fields("volume"), std::vector<std::string>{"ffffffff"});
+  EXPECT_EQ(TraceFields("volume"), std::vector<std::string>{"ffffffff"});
 }
 
 TEST_F(WindowTest, TitleSequenceRunsAtTheFirstTickOfTimerTen) {
@@ -54,7 +54,7 @@ TEST_F(WindowTest, EffectsPlayOnceAndLoopsRepeatOrStop) {
   menu_->PlayEffectFile(L"mncgen.shw");
   menu_->PlayLoop(menu_->FilePath(L"cred.shw").c_str());
   menu_->PlayLoop(nullptr);
-  EXPECT_EQ(Fields("sound"), (std::vector<std::string>{"mncgen.shw 0x1", "cred.shw 0x9", "- 0x9"}));
+  EXPECT_EQ(TraceFields("sound"), (std::vector<std::string>{"mncgen.shw 0x1", "cred.shw 0x9", "- 0x9"}));
 }
 
 TEST_F(WindowTest, ShutDownStopsTheTimerAndReleasesTheBackBuffer) {
@@ -64,7 +64,7 @@ TEST_F(WindowTest, ShutDownStopsTheTimerAndReleasesTheBackBuffer) {
   EXPECT_EQ(menu_->m_screen, SCREEN_NONE);
   EXPECT_EQ(menu_->m_pBack, nullptr);
   EXPECT_EQ(menu_->m_pBmpProc, nullptr);
-  EXPECT_EQ(Fields("timer-kill"), std::vector<std::string>{"Zazi 10"});
+  EXPECT_EQ(TraceFields("timer-kill"), std::vector<std::string>{"Zazi 10"});
   // Nothing is drawn or faded through the released objects afterwards.
   menu_->m_screen = SCREEN_MENU;
   Tick();

@@ -13,6 +13,7 @@
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -21,13 +22,10 @@ namespace fs = std::filesystem;
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tidewick-file-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    platform::Start({.programDir = platform::FromUtf8(dir.string() + "/")});
+    platform::Start({.programDir = platform::FromUtf8(dir.Slashed())});
   }
   void TearDown() override {
     platform::ClearFileFaults();
-    fs::remove_all(dir);
   }
   std::wstring Path(const char* name) const { return platform::FromUtf8((dir / name).string()); }
   std::string Contents(const char* name) const {
@@ -35,7 +33,7 @@ class FileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void Put(const char* name, const std::string& text) const { std::ofstream(dir / name, std::ios::binary) << text; }
-  fs::path dir;
+  tidewick::test::TempDir dir{"tidewick-file"};
 };
 
 TEST_F(FileTest, WritesReadsAndTracesFilesOfTheProgramDirectory) {
@@ -86,8 +84,8 @@ TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {
 
 TEST_F(FileTest, DirectoriesAreNotFiles) {
   platform::File file;
-  EXPECT_FALSE(file.Open(platform::FromUtf8(dir.string()), platform::File::Mode::kRead));
-  EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.string())));
+  EXPECT_FALSE(file.Open(platform::FromUtf8(dir.Path().string()), platform::File::Mode::kRead));
+  EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.Path().string())));
 }
 
 // Read modes refuse a FIFO; a new file replaces it. Neither may wait on it.

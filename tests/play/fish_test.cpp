@@ -125,7 +125,8 @@ TEST_F(FishTest, NearTheBankAFightingFishSwimsAway) {
     std::set<int> timers;
     platform::SeedRandom(21);
     for (int i = 0; i < 500; ++i) {
-      game_->m_fish = FishRecord{0, 30, 15, 20, 0, 5, 0, 0, 200, c.y, c.active};
+      game_->m_fish =
+          FishRecord{.length = 30, .power = 15, .stamina = 20, .dir = 5, .x = 200, .y = c.y, .active = c.active};
       game_->MoveFish();
       dirs.insert(game_->m_fish.dir);
       timers.insert(game_->m_fish.moveTimer);
@@ -143,7 +144,8 @@ TEST_F(FishTest, CurrentMoveCarriesOn) {
     int dx, dy;  // per unit of step
   } cases[] = {{7, -1, -1}, {8, 0, -1}, {9, 1, -1}, {4, -1, 0}, {6, 1, 0}, {1, -1, 1}, {2, 0, 1}, {3, 1, 1}};
   for (const auto& c : cases) {
-    game_->m_fish = FishRecord{0, 30, 15, 100, 0, c.dir, 3, 0, 200, 200, 1};
+    game_->m_fish = FishRecord{
+        .length = 30, .power = 15, .stamina = 100, .dir = c.dir, .moveTimer = 3, .x = 200, .y = 200, .active = 1};
     platform::SeedRandom(8);
     const int step = game_->RandomRange(1, 15);
     platform::SeedRandom(8);
@@ -168,13 +170,20 @@ TEST_F(FishTest, StaminaDecidesWhetherTheFishFights) {
       {-50, 1, 8, 2, 30, -10, 0},   // at least -10
   };
   for (const auto& c : cases) {
-    game_->m_fish = FishRecord{0, c.length, 15, c.stamina, 0, c.dir, c.moveTimer, 0, 200, 200, c.active};
+    game_->m_fish = FishRecord{.length = c.length,
+                               .power = 15,
+                               .stamina = c.stamina,
+                               .dir = c.dir,
+                               .moveTimer = c.moveTimer,
+                               .x = 200,
+                               .y = 200,
+                               .active = c.active};
     game_->MoveFish();
     EXPECT_EQ(game_->m_fish.stamina, c.staminaAfter) << "stamina " << c.stamina;
     EXPECT_EQ(game_->m_fish.active, c.activeAfter) << "stamina " << c.stamina;
   }
   // Once exhausted, every new move is a rest.
-  game_->m_fish = FishRecord{0, 30, 15, -5, 0, 8, 0, 0, 200, 200, 1};
+  game_->m_fish = FishRecord{.length = 30, .power = 15, .stamina = -5, .dir = 8, .x = 200, .y = 200, .active = 1};
   game_->MoveFish();
   EXPECT_EQ(game_->m_fish.dir, 5);
 }
@@ -183,7 +192,8 @@ TEST_F(FishTest, FarOutTheStepIsHalved) {
   std::set<int> moves;
   platform::SeedRandom(2);
   for (int i = 0; i < 200; ++i) {
-    game_->m_fish = FishRecord{0, 30, 4, 100, 0, 8, 3, 0, 200, 149, 1};
+    game_->m_fish =
+        FishRecord{.length = 30, .power = 4, .stamina = 100, .dir = 8, .moveTimer = 3, .x = 200, .y = 149, .active = 1};
     game_->MoveFish();
     moves.insert(149 - game_->m_fish.y);
   }

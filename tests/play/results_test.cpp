@@ -1,4 +1,5 @@
 // The landing, what it earns and the result screens.
+#include "keep_net.h"
 #include "play_fixture.h"
 
 namespace {
@@ -14,7 +15,8 @@ using ResultsTest = PlayTest;
 TEST_F(ResultsTest, LandingTakesSixTicksAndItsLastEndsTheTickAtOnce) {
   game_->m_state = kStateLanding;
   game_->m_animStep = 0;
-  game_->m_fish = FishRecord{1, 31, 17, 100, 0, 5, 0, 0, 300, 305, 1};
+  game_->m_fish =
+      FishRecord{.species = 1, .length = 31, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
   game_->m_points = 5;
   for (int tick = 1; tick <= 5; ++tick) {
     Tick();
@@ -41,24 +43,18 @@ TEST_F(ResultsTest, LandingTakesSixTicksAndItsLastEndsTheTickAtOnce) {
 }
 
 TEST_F(ResultsTest, ThreeLandingsFillTheKeepNetInOrder) {
-  const int catches[3][2] = {{2, 60}, {0, 12}, {1, 44}};
+  const tidewick::test::Catches catches = {{2, 60}, {0, 12}, {1, 44}};
   uint32_t points = 0;
-  for (const auto& c : catches) {
+  for (const auto& [species, length] : catches) {
     game_->m_state = kStateLanding;
     game_->m_animStep = 0;
-    game_->m_fish = FishRecord{c[0], c[1], 17, 100, 0, 5, 0, 0, 300, 305, 1};
+    game_->m_fish = FishRecord{
+        .species = species, .length = length, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
     for (int tick = 0; tick < 6; ++tick) Tick();
-    points += CGameWnd::CatchPoints(c[0], c[1]);
+    points += CGameWnd::CatchPoints(species, length);
   }
   EXPECT_EQ(game_->m_points, points);
-  const KeepNetNode* node = game_->m_keepNet;
-  for (const auto& c : catches) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->species, c[0]);
-    EXPECT_EQ(node->length, c[1]);
-    node = node->next;
-  }
-  EXPECT_EQ(node, nullptr);
+  EXPECT_EQ(tidewick::test::KeepNetCatches(game_->m_keepNet), catches);
   game_->FreeKeepNet();
 }
 
@@ -82,7 +78,8 @@ TEST_F(ResultsTest, ResultScreenAnimatesTheFishAndChangesNothingElse) {
   for (const auto& c : cases) {
     game_->m_state = c.state;
     game_->m_tick = c.tick;
-    game_->m_fish = FishRecord{2, c.length, 17, 100, 0, 5, 0, 0, 300, 305, 1};
+    game_->m_fish = FishRecord{
+        .species = 2, .length = c.length, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
     const uint32_t clock = game_->m_clock;
     platform::headless::ClearTrace();
     Tick();

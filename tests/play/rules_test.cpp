@@ -1,13 +1,14 @@
 // The small rules every concern of the outing leans on.
 #include <set>
 
+#include "keep_net.h"
 #include "play_fixture.h"
 
 using RulesTest = PlayTest;
 
 TEST_F(RulesTest, ProgramDirectoryEndsWithOneSeparator) {
-  EXPECT_EQ(game_->m_dir, dir_.wstring() + L"/");
-  EXPECT_EQ(game_->FilePath(L"palette.shp"), dir_.wstring() + L"/palette.shp");
+  EXPECT_EQ(game_->m_dir, platform::FromUtf8(dir_.Slashed()));
+  EXPECT_EQ(game_->FilePath(L"palette.shp"), platform::FromUtf8(dir_.Slashed()) + L"palette.shp");
 }
 
 TEST_F(RulesTest, SizeClassBoundaries) {
@@ -44,15 +45,7 @@ TEST_F(RulesTest, KeepNetKeepsCatchingOrder) {
   game_->AddToKeepNet(31, 1);
   game_->AddToKeepNet(88, 2);
   game_->AddToKeepNet(12, 0);
-  const KeepNetNode* node = game_->m_keepNet;
-  const int expected[3][2] = {{1, 31}, {2, 88}, {0, 12}};
-  for (const auto& e : expected) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->species, e[0]);
-    EXPECT_EQ(node->length, e[1]);
-    node = node->next;
-  }
-  EXPECT_EQ(node, nullptr);
+  EXPECT_EQ(tidewick::test::KeepNetCatches(game_->m_keepNet), (tidewick::test::Catches{{1, 31}, {2, 88}, {0, 12}}));
   game_->FreeKeepNet();
 }
 

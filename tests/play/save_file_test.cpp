@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "keep_net.h"
 #include "platform/file.h"
 #include "play_fixture.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using Catches = std::vector<std::pair<int, int>>;  // (species, length), oldest first
+using tidewick::test::Catches;
 
 const Bytes kExample = {0x19, 0, 0, 0, 0x1F, 0, 0, 0, 0x01, 0, 0, 0, 0x58, 0, 0, 0, 0x02, 0, 0, 0};
 
@@ -43,16 +44,10 @@ class SaveFileTest : public PlayTest {
   void Keep(const Catches& catches) {
     for (const auto& [species, length] : catches) game_->AddToKeepNet(length, species);
   }
-  Catches KeepNet() const {
-    Catches catches;
-    for (const KeepNetNode* node = game_->m_keepNet; node != nullptr; node = node->next) {
-      catches.emplace_back(node->species, node->length);
-    }
-    return catches;
-  }
+  Catches KeepNet() const { return tidewick::test::KeepNetCatches(game_->m_keepNet); }
   std::vector<std::string> FilesInDir() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
     return names;
   }
 };

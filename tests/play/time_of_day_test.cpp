@@ -32,9 +32,7 @@ class Settings {
 // The ambient sounds played so far, by file name.
 std::vector<std::string> AmbientSounds() {
   std::vector<std::string> names;
-  for (const std::string& line : platform::headless::TraceEvents("sound")) {
-    const size_t name = line.find(' ', line.find(' ') + 1) + 1;
-    const std::string file = line.substr(name, line.find(' ', name) - name);
+  for (const std::string& file : Sounds()) {
     if (file.size() == 6 && file[0] == 'e' && file[1] >= '1' && file[1] <= '4' && file.substr(2) == ".shw") {
       names.push_back(file);
     }

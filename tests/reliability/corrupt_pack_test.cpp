@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "program_driver.h"
 #include "program_fixture.h"
+#include "trace_fields.h"
 
 namespace {
 
@@ -134,11 +135,8 @@ class CorruptPackTest : public tidewick::test::ProgramFixture, public ::testing:
   }
 
   static std::set<std::string> MessageBoxes() {
-    std::set<std::string> texts;
-    for (const std::string& line : platform::headless::TraceEvents("msgbox")) {
-      texts.insert(line.substr(line.find("msgbox ") + 7));
-    }
-    return texts;
+    const std::vector<std::string> texts = tidewick::test::TraceFields("msgbox");
+    return {texts.begin(), texts.end()};
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "keep_net.h"
 #include "settings/settings.h"
 #include "platform/file.h"
 #include "platform/headless.h"
@@ -54,9 +55,9 @@ void Append32(Bytes& bytes, uint32_t value) {
 Bytes SaveOfTheOuting() {
   Bytes bytes;
   Append32(bytes, Game().m_points);
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
-    Append32(bytes, static_cast<uint32_t>(node->length));
-    Append32(bytes, static_cast<uint32_t>(node->species));
+  for (const auto& [species, length] : tidewick::test::KeepNetCatches(Game().m_keepNet)) {
+    Append32(bytes, static_cast<uint32_t>(length));
+    Append32(bytes, static_cast<uint32_t>(species));
   }
   return bytes;
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,11 +16,14 @@
 #include "platform/headless.h"
 #include "play/game_wnd.h"
 #include "program_fixture.h"
+#include "screenshot.h"
+#include "trace_fields.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using platform::headless::TraceEvents;
+using tidewick::test::Sounds;
 
 constexpr int kTickMs = 90;
 
@@ -51,22 +53,8 @@ class MenuFlowTest : public tidewick::test::ProgramFixture {
     platform::headless::Tap(rect.left + 20, rect.top + 10);
   }
 
-  // Saves a screenshot where TIDEWICK_MENU_SHOTS points, for looking at.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_MENU_SHOTS"))
-      platform::headless::WriteScreenshot(std::string(dir) + "/menu-" + name + ".png");
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("menu-" + name); }
 
-  static Strings Sounds() {
-    Strings names;
-    for (const std::string& line : TraceEvents("sound")) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      const size_t third = line.find(' ', second + 1);
-      names.push_back(line.substr(second + 1, third - second - 1));
-    }
-    return names;
-  }
   static size_t Count(const std::string& event, const std::string& fields) {
     const Strings lines = TraceEvents(event);
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {

@@ -1,6 +1,5 @@
 // Whole casts through the real program: the front end hands over to an
 // outing, and a player's pen charges, casts, strikes and fights.
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +8,12 @@
 #include "menu/menu_wnd.h"
 #include "platform/headless.h"
 #include "program_fixture.h"
+#include "screenshot.h"
+#include "trace_fields.h"
 
 namespace {
+
+using tidewick::test::Sounds;
 
 constexpr int kTickMs = 50;
 
@@ -39,11 +42,7 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
     return Game().m_state == state;
   }
 
-  // Saves a screenshot where TIDEWICK_PLAY_SHOTS points, for looking at.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_PLAY_SHOTS"))
-      platform::headless::WriteScreenshot(std::string(dir) + "/play-" + name + ".png");
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("play-" + name); }
 
   void ChargeAndCast(int ticks) {
     platform::headless::PenDown(120, 200);
@@ -74,17 +73,6 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
   }
 
   static int CountEvents(const char* event) { return static_cast<int>(platform::headless::TraceEvents(event).size()); }
-
-  static std::vector<std::string> SoundNames() {
-    std::vector<std::string> names;
-    for (const std::string& line : platform::headless::TraceEvents("sound")) {
-      const size_t first = line.find(' ');
-      const size_t second = line.find(' ', first + 1);
-      const size_t third = line.find(' ', second + 1);
-      names.push_back(line.substr(second + 1, third - second - 1));
-    }
-    return names;
-  }
 
   static bool Played(const std::vector<std::string>& names, const std::string& name) {
     for (const std::string& n : names)
@@ -153,7 +141,7 @@ TEST_F(PlayOutingTest, AWholeCastFromTapToCatch) {
   Tick();
   Shot("caught");
 
-  const std::vector<std::string> sounds = SoundNames();
+  const std::vector<std::string> sounds = Sounds();
   for (const char* name : {"mncgen.shw", "put.shw", "pong.shw", "getrod.shw", "getrod2.shw", "success.shw"})
     EXPECT_TRUE(Played(sounds, name)) << name;
   EXPECT_FALSE(Played(sounds, "brk.shw"));
@@ -190,7 +178,7 @@ TEST_F(PlayOutingTest, ALineThatBreaksEndsOnTheLostScreen) {
     }
   }
   ASSERT_EQ(Game().m_state, kStateLost);
-  const std::vector<std::string> sounds = SoundNames();
+  const std::vector<std::string> sounds = Sounds();
   ASSERT_GE(sounds.size(), 2u);
   EXPECT_TRUE(Played(sounds, "brk.shw"));
   EXPECT_EQ(sounds.back(), "fail.shw");

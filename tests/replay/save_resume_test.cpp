@@ -1,22 +1,23 @@
 // An outing saved from the in-game menu, left for the main menu, and resumed
 // through the front end's resume entry and map: the same catches and points.
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/main_frame.h"
+#include "keep_net.h"
 #include "menu/menu_wnd.h"
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "program_fixture.h"
+#include "screenshot.h"
 
 namespace {
 
 constexpr int kTickMs = 50;
 constexpr int kMenuTickMs = 90;
 
-using Catches = std::vector<std::pair<int, int>>;  // (species, length), oldest first
+using tidewick::test::Catches;
 
 class SaveResumeTest : public tidewick::test::ProgramFixture {
  protected:
@@ -31,7 +32,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
 
   // A tired fish on the line at the angler's feet: the play loop lands it and shows it caught.
   void LandFish(int species, int length) {
-    Game().m_fish = FishRecord{species, length, 10, 0, 0, 5, 0, 0, 300, 305, 0};
+    Game().m_fish = FishRecord{.species = species, .length = length, .power = 10, .dir = 5, .x = 300, .y = 305};
     Game().m_tension = 50.0f;
     Game().m_state = kStateHooked;
     for (int i = 0; i < 20 && Game().m_state != kStateCaught; ++i) platform::headless::Wait(kTickMs);
@@ -41,13 +42,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
     platform::headless::Wait(kTickMs);
   }
 
-  Catches KeepNet() {
-    Catches catches;
-    for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) {
-      catches.emplace_back(node->species, node->length);
-    }
-    return catches;
-  }
+  Catches KeepNet() { return tidewick::test::KeepNetCatches(Game().m_keepNet); }
 
   // The keep-net screen as presented, opened from the play screen through the menu.
   uint32_t OpenKeepNet() {
@@ -57,12 +52,7 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
     return platform::headless::DisplayCrc();
   }
 
-  // Screens worth looking at go where TIDEWICK_SAVE_SHOTS points.
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TIDEWICK_SAVE_SHOTS")) {
-      platform::headless::WriteScreenshot(std::string(dir) + "/menu-ingame-" + name + ".png");
-    }
-  }
+  static void Shot(const std::string& name) { tidewick::test::Shot("menu-ingame-" + name); }
 };
 
 TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {

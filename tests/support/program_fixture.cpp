@@ -1,7 +1,6 @@
 #include "program_fixture.h"
 
 #include <filesystem>
-#include <random>
 
 #include "app/game_app.h"
 #include "platform/file.h"
@@ -13,29 +12,18 @@ namespace fs = std::filesystem;
 std::string PackDir() { return TIDEWICK_PACK_DIR; }
 
 ProgramDir::ProgramDir() {
-  std::random_device random;
-  fs::path dir;
-  do {
-    dir = fs::temp_directory_path() / ("tidewick-test-" + std::to_string(random()));
-  } while (fs::exists(dir));
-  fs::create_directories(dir);
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(PackDir(), ignored)) {
     const std::string ext = entry.path().extension().string();
     // The pack only: settings and saves of other runs stay out.
     if (ext == ".shk" || ext == ".shj" || ext == ".shp" || ext == ".shw") {
-      fs::create_symlink(entry.path(), dir / entry.path().filename(), ignored);
+      fs::create_symlink(entry.path(), dir_ / entry.path().filename().string(), ignored);
     }
   }
-  path_ = platform::FromUtf8(dir.string()) + platform::kPathSeparator;
+  path_ = platform::FromUtf8(dir_.Slashed());
 }
 
-ProgramDir::~ProgramDir() {
-  std::error_code ignored;
-  fs::remove_all(PathUtf8(), ignored);
-}
-
-std::string ProgramDir::PathUtf8() const { return platform::ToUtf8(path_); }
+std::string ProgramDir::PathUtf8() const { return dir_.Slashed(); }
 
 void ProgramFixture::SetUp() { StartProgram(); }
 

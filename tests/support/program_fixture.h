@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main_frame.h"
+#include "temp_dir.h"
 
 namespace tidewick::test {
 
@@ -14,7 +15,6 @@ namespace tidewick::test {
 class ProgramDir {
  public:
   ProgramDir();
-  ~ProgramDir();
   ProgramDir(const ProgramDir&) = delete;
   ProgramDir& operator=(const ProgramDir&) = delete;
 
@@ -24,6 +24,7 @@ class ProgramDir {
   std::wstring File(const std::wstring& name) const { return path_ + name; }
 
  private:
+  TempDir dir_;
   std::wstring path_;
 };
 

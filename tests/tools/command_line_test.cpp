@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace {
 
 int RunConverter(const std::string& arguments) {
@@ -15,8 +17,7 @@ int RunConverter(const std::string& arguments) {
 }
 
 TEST(CommandLine, FailsLoudlyOnBadInput) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kqconvert-cli-test";
-  std::filesystem::create_directories(dir);
+  const tidewick::test::TempDir dir("kqconvert-cli-test");
   const std::string junk = (dir / "junk.png").string();
   std::ofstream(junk) << "this is not a picture";
   EXPECT_EQ(RunConverter(""), 2);                                               // usage
@@ -26,7 +27,6 @@ TEST(CommandLine, FailsLoudlyOnBadInput) {
   EXPECT_EQ(RunConverter("png-to-shk " + junk + " o.shk --key"), 1);            // option without its value
   EXPECT_EQ(RunConverter("sheet " + (dir / "nothere").string() + " o.png"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "o.shk"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

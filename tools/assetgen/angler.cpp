@@ -1,6 +1,8 @@
 // The angler, seen from behind on the near bank: 31 sprites on one 120 x 100
 // canvas (scene columns 240..359, rows 220..319). The game draws the rod from
 // the "rod base" upwards before the sprite, so the hands sit on that point.
+// A rim of near-white light on the hat, shoulder and arms keeps the figure
+// readable when the night subtracts most of its colour.
 #include <cmath>
 #include <string>
 
@@ -21,20 +23,25 @@ struct Pose {
   double lean;      // the upper body's shift sideways, towards the pull
   Point rightHand;  // screen right; the rod hand
   Point leftHand;
+  double twist = 0;  // the shoulders turning: > 0 winds the rod shoulder back, < 0 follows through
 };
 
-constexpr Colour kJacket = Rgb8(88, 112, 64);
-constexpr Colour kJacketLit = Rgb8(120, 146, 84);
-constexpr Colour kJacketShade = Rgb8(60, 80, 46);
+constexpr Colour kShirt = Rgb8(70, 104, 154);
+constexpr Colour kShirtLit = Rgb8(104, 140, 190);
+constexpr Colour kShirtShade = Rgb8(46, 70, 112);
+constexpr Colour kVest = Rgb8(150, 138, 88);
+constexpr Colour kVestLit = Rgb8(186, 172, 116);
+constexpr Colour kVestShade = Rgb8(104, 94, 60);
 constexpr Colour kSkin = Rgb8(228, 178, 138);
-constexpr Colour kHat = Rgb8(196, 174, 112);
-constexpr Colour kHatShade = Rgb8(150, 128, 78);
+constexpr Colour kHat = Rgb8(232, 210, 146);  // pale straw: it stays faintly lit at night
+constexpr Colour kHatShade = Rgb8(170, 146, 90);
+constexpr Colour kRim = Rgb8(255, 246, 218);
 
 void Limb(cairo_t* cr, Point from, Point to, double bulge) {
   const double mx = (from.x + to.x) / 2, my = (from.y + to.y) / 2;
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
   const Point elbow{mx - dy / length * bulge, my + dx / length * bulge};
-  for (auto [width, colour] : {std::pair{10.0, ink::kOutline}, std::pair{7.5, kJacket}}) {
+  for (auto [width, colour] : {std::pair{10.0, ink::kOutline}, std::pair{7.5, kShirt}}) {
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, elbow.x, elbow.y);
     cairo_line_to(cr, to.x, to.y);
@@ -44,6 +51,20 @@ void Limb(cairo_t* cr, Point from, Point to, double bulge) {
     SetColour(cr, colour);
     cairo_stroke(cr);
   }
+  // A turned-back cuff at the wrist, then the light on the sleeve's upper edge.
+  const double forearm = std::hypot(to.x - elbow.x, to.y - elbow.y), cuff = std::fmin(5.0, forearm / 2);
+  const double ux = (to.x - elbow.x) / forearm, uy = (to.y - elbow.y) / forearm;
+  cairo_move_to(cr, to.x - ux * cuff, to.y - uy * cuff);
+  cairo_line_to(cr, to.x - ux * 2, to.y - uy * 2);
+  cairo_set_line_width(cr, 7.5);
+  SetColour(cr, kShirtLit);
+  cairo_stroke(cr);
+  const Point upper = from.y <= to.y ? from : to;
+  cairo_move_to(cr, upper.x - 2.5, upper.y - 3);
+  cairo_line_to(cr, elbow.x - 2.5, elbow.y - 3);
+  cairo_set_line_width(cr, 1.6);
+  SetColour(cr, kRim);
+  cairo_stroke(cr);
 }
 
 void Hand(cairo_t* cr, Point at) {
@@ -60,30 +81,73 @@ void Hand(cairo_t* cr, Point at) {
 
 void Figure(cairo_t* cr, const Pose& pose) {
   const double cx = 60 + pose.lean, shoulderY = 46 + std::fabs(pose.lean) * 0.2;
-  const Point leftShoulder{cx - 19, shoulderY + 4}, rightShoulder{cx + 19, shoulderY + 4};
-  // Torso: a jacket from the shoulders down past the bottom edge, lit from the left.
-  cairo_move_to(cr, cx - 24, 101);
-  cairo_curve_to(cr, cx - 26, 70, cx - 26, shoulderY, cx - 12, shoulderY - 2);
-  cairo_line_to(cr, cx + 12, shoulderY - 2);
-  cairo_curve_to(cr, cx + 26, shoulderY, cx + 26, 70, cx + 24, 101);
+  // A turned torso shows narrower shoulders, the far one lower.
+  const double narrow = 5 * std::fabs(pose.twist), tilt = 6 * pose.twist;
+  const Point leftShoulder{cx - 19 + narrow, shoulderY + 4 + tilt * 0.5},
+      rightShoulder{cx + 19 - narrow, shoulderY + 4 - tilt * 0.5};
+  // Torso: a shirt from the shoulders down past the bottom edge, narrower at
+  // the waist, under a fishing vest with a big back pocket; lit from the left.
+  auto shade = [cr, cx](Colour lit, Colour mid, Colour dark) {
+    cairo_pattern_t* light = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
+    cairo_pattern_add_color_stop_rgb(light, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(light, 0.5, mid.r, mid.g, mid.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+  };
+  auto outline = [cr](double width) {
+    SetColour(cr, ink::kOutline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+  };
+  cairo_move_to(cr, cx - 22, 101);
+  cairo_curve_to(cr, cx - 21, 90, cx - 18, 84, cx - 20, 74);
+  cairo_curve_to(cr, cx - 23, 64, cx - 25 + narrow, leftShoulder.y + 2, cx - 21 + narrow, leftShoulder.y - 3);
+  cairo_curve_to(cr, cx - 17 + narrow, leftShoulder.y - 7, cx - 10, leftShoulder.y - 8, cx - 6, leftShoulder.y - 8);
+  cairo_line_to(cr, cx + 6, rightShoulder.y - 8);
+  cairo_curve_to(cr, cx + 10, rightShoulder.y - 8, cx + 17 - narrow, rightShoulder.y - 7, cx + 21 - narrow, rightShoulder.y - 3);
+  cairo_curve_to(cr, cx + 25 - narrow, rightShoulder.y + 2, cx + 23, 64, cx + 20, 74);
+  cairo_curve_to(cr, cx + 18, 84, cx + 21, 90, cx + 22, 101);
   cairo_close_path(cr);
-  SetColour(cr, ink::kOutline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* light = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
-  cairo_pattern_add_color_stop_rgb(light, 0, kJacketLit.r, kJacketLit.g, kJacketLit.b);
-  cairo_pattern_add_color_stop_rgb(light, 0.5, kJacket.r, kJacket.g, kJacket.b);
-  cairo_pattern_add_color_stop_rgb(light, 1, kJacketShade.r, kJacketShade.g, kJacketShade.b);
-  cairo_set_source(cr, light);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
-  FillRect(cr, cx - 1, shoulderY + 6, 2, 50, kJacketShade);  // the back seam
-  FillRect(cr, cx - 16, shoulderY + 16, 10, 8, kJacketShade);  // a pocket flap of the vest
-  FillRect(cr, cx + 6, shoulderY + 16, 10, 8, kJacketShade);
+  outline(2);
+  shade(kShirtLit, kShirt, kShirtShade);
+  // The vest: shoulder straps to the collar, armholes cut round the shoulders.
+  cairo_move_to(cr, cx - 21, 101);
+  cairo_curve_to(cr, cx - 20, 90, cx - 17, 84, cx - 19, 74);
+  cairo_curve_to(cr, cx - 21, 66, cx - 18 + narrow, shoulderY + 6, cx - 13 + narrow * 0.6, leftShoulder.y - 7);
+  cairo_line_to(cr, cx - 6, leftShoulder.y - 8);
+  cairo_line_to(cr, cx + 6, rightShoulder.y - 8);
+  cairo_line_to(cr, cx + 13 - narrow * 0.6, rightShoulder.y - 7);
+  cairo_curve_to(cr, cx + 18 - narrow, shoulderY + 6, cx + 21, 66, cx + 19, 74);
+  cairo_curve_to(cr, cx + 17, 84, cx + 20, 90, cx + 21, 101);
+  cairo_close_path(cr);
+  outline(1.5);
+  shade(kVestLit, kVest, kVestShade);
+  const double seam = cx - pose.twist * 6;  // the back's middle, moving with the turn
+  RoundedRect(cr, seam - 12, shoulderY + 14, 24, 22, 3);  // the big back pocket and its flap
+  SetColour(cr, kVestShade);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  FillRect(cr, seam - 12, shoulderY + 14, 24, 5, kVestShade);
+  FillRect(cr, seam - 1, shoulderY + 17, 2, 2, Rgb8(210, 200, 170));  // its press stud
+  cairo_move_to(cr, cx - 13 + narrow, leftShoulder.y - 5);  // the rim of light on the lit shoulder
+  cairo_curve_to(cr, cx - 22 + narrow, leftShoulder.y - 4, cx - 24, 62, cx - 21, 76);
+  cairo_set_line_width(cr, 2.5);
+  SetColour(cr, kRim);
+  cairo_stroke(cr);
 
   // Head with a bucket hat; the collar of a shirt shows at the neck.
-  const Point head{cx + pose.lean * 0.35, shoulderY - 14};
+  const Point head{cx + pose.lean * 0.35 + pose.twist * 4, shoulderY - 14};
   FillRect(cr, head.x - 5, shoulderY - 6, 10, 6, kSkin);
+  cairo_move_to(cr, head.x - 8, shoulderY - 3);  // the shirt's collar
+  cairo_line_to(cr, head.x, shoulderY - 1);
+  cairo_line_to(cr, head.x + 8, shoulderY - 3);
+  cairo_line_to(cr, head.x + 7, shoulderY + 1);
+  cairo_line_to(cr, head.x - 7, shoulderY + 1);
+  cairo_close_path(cr);
+  SetColour(cr, kShirtLit);
+  cairo_fill(cr);
   cairo_arc(cr, head.x, head.y, 10.5, 0, 2 * kPi);
   SetColour(cr, ink::kOutline);
   cairo_fill(cr);
@@ -109,6 +173,13 @@ void Figure(cairo_t* cr, const Pose& pose) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   FillRect(cr, head.x - 9, head.y - 8, 18, 2, Rgb8(150, 60, 44));  // hat band
+  cairo_move_to(cr, head.x - 8, head.y - 7);
+  cairo_curve_to(cr, head.x - 8, head.y - 14, head.x - 3, head.y - 16, head.x + 2, head.y - 16);
+  cairo_move_to(cr, head.x - 14, head.y - 3);
+  cairo_curve_to(cr, head.x - 12, head.y - 8, head.x - 6, head.y - 9, head.x - 1, head.y - 9.5);
+  cairo_set_line_width(cr, 2);
+  SetColour(cr, kRim);
+  cairo_stroke(cr);
 
   Limb(cr, leftShoulder, pose.leftHand, pose.leftHand.x < leftShoulder.x ? 4 : -4);
   Limb(cr, rightShoulder, pose.rightHand, pose.rightHand.x > rightShoulder.x ? -4 : 4);
@@ -122,24 +193,46 @@ void Bait(cairo_t* cr, Point at) {
   cairo_fill(cr);
 }
 
-void SmallFish(cairo_t* cr, Point mouth, double swing) {
+// A fish swinging on the line, head up: olive back, silver flank, forked tail.
+void LandedFish(cairo_t* cr, Point mouth, double swing, double size) {
   cairo_save(cr);
   cairo_translate(cr, mouth.x, mouth.y);
   cairo_rotate(cr, swing);
-  Ellipse(cr, 0, 10, 4.5, 10);
-  SetColour(cr, ink::kOutline);
-  cairo_fill(cr);
-  Ellipse(cr, 0, 10, 3.5, 9);
-  SetColour(cr, Rgb8(210, 196, 150));
-  cairo_fill(cr);
-  cairo_move_to(cr, 0, 18);
-  cairo_line_to(cr, -5, 25);
-  cairo_line_to(cr, 5, 25);
+  cairo_scale(cr, size, size);
+  cairo_move_to(cr, 0, 0);  // the body, from snout to tail stalk
+  cairo_curve_to(cr, 7, 3, 7, 16, 1.5, 24);
+  cairo_line_to(cr, -1.5, 24);
+  cairo_curve_to(cr, -7, 16, -7, 3, 0, 0);
   cairo_close_path(cr);
-  SetColour(cr, Rgb8(170, 140, 80));
-  cairo_fill(cr);
-  cairo_arc(cr, -1, 4, 1, 0, 2 * kPi);
   SetColour(cr, ink::kOutline);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* flank = cairo_pattern_create_linear(-6, 0, 6, 0);
+  cairo_pattern_add_color_stop_rgb(flank, 0, 0.94, 0.94, 0.88);
+  cairo_pattern_add_color_stop_rgb(flank, 0.5, 0.74, 0.72, 0.52);
+  cairo_pattern_add_color_stop_rgb(flank, 1, 0.36, 0.40, 0.24);
+  cairo_set_source(cr, flank);
+  cairo_fill(cr);
+  cairo_pattern_destroy(flank);
+  cairo_move_to(cr, 0, 23);  // tail
+  cairo_line_to(cr, -6, 31);
+  cairo_line_to(cr, 0, 28);
+  cairo_line_to(cr, 6, 31);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 5.5, 8);  // dorsal fin on the back
+  cairo_line_to(cr, 9, 11);
+  cairo_line_to(cr, 5.5, 15);
+  cairo_close_path(cr);
+  SetColour(cr, Rgb8(196, 110, 64));
+  cairo_fill_preserve(cr);
+  SetColour(cr, ink::kOutline);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -4, 6);  // gill cover
+  cairo_curve_to(cr, -1, 8, 1, 8, 4, 6);
+  cairo_stroke(cr);
+  cairo_arc(cr, 1.8, 3.2, 1.3, 0, 2 * kPi);  // the eye, near the snout
+  SetColour(cr, Rgb8(16, 16, 20));
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -150,12 +243,16 @@ void WriteSprite(Pack& pack, const std::string& file, const Canvas& canvas) {
 }  // namespace
 
 void DrawAngler(Pack& pack) {
-  // Casting: the rod hand stays on (80, 80) while the body winds up; the other
-  // hand holds the bait at (15, 95) until the release.
+  // Casting: the rod hand stays on (80, 80) while the shoulders wind the rod
+  // back over the right shoulder and whip it forward; the other hand holds the
+  // bait at (15, 95) until the release and then follows through.
+  const double twists[8] = {0, 0.25, 0.55, 0.85, 1.0, 0.4, -0.4, -0.8};
+  const double leans[8] = {0, 2, 4, 6, 7, 2, -4, -7};
   for (int step = 0; step < 8; ++step) {
     Canvas canvas(kWidth, kHeight);
-    Figure(canvas.cr(), {-1.2 * step, {80, 80}, {15, 95}});
-    if (step < 7) Bait(canvas.cr(), {15, 95});
+    const Point bait = step < 7 ? Point{15, 95} : Point{36, 74};
+    Figure(canvas.cr(), {leans[step], {80, 80}, bait, twists[step]});
+    if (step < 7) Bait(canvas.cr(), bait);
     WriteSprite(pack, "throw" + std::to_string(step) + ".shk", canvas);
   }
   // Lowering the rod: the hands slide down to the bottom edge.
@@ -163,13 +260,13 @@ void DrawAngler(Pack& pack) {
   for (int step = 0; step < 8; ++step) {
     Canvas canvas(kWidth, kHeight);
     const Point hands{downHandX[step], 100};
-    Figure(canvas.cr(), {-2.0 - std::fmin(step, 5) * 0.6, hands, {hands.x - 6, 97}});
+    Figure(canvas.cr(), {-2.0 - std::fmin(step, 5) * 0.6, hands, {hands.x - 6, 97}, -0.1 * std::fmin(step, 3)});
     WriteSprite(pack, "down" + std::to_string(step) + ".shk", canvas);
   }
   // Fighting: four leans following the pull; only the first of each three is
   // ever drawn, the others are shipped as the same pose.
-  const Pose fights[4] = {{-10, {25, 60}, {31, 70}}, {-4, {40, 57}, {45, 67}}, {2, {50, 57}, {54, 67}},
-                          {9, {70, 57}, {73, 67}}};
+  const Pose fights[4] = {{-10, {25, 60}, {31, 70}, -0.5}, {-4, {40, 57}, {45, 67}, -0.2}, {2, {50, 57}, {54, 67}, 0.2},
+                          {9, {70, 57}, {73, 67}, 0.5}};
   for (int pose = 0; pose < 4; ++pose)
     for (int variant = 0; variant < 3; ++variant) {
       Canvas canvas(kWidth, kHeight);
@@ -177,25 +274,35 @@ void DrawAngler(Pack& pack) {
       WriteSprite(pack, "player" + std::to_string(pose) + std::to_string(variant) + ".shk", canvas);
     }
   // Landing: the game draws no rod or line here, so the rod, the line and a fish
-  // are painted in, the fish rising out of the water towards the angler.
-  const Point tips[3] = {{6, 2}, {16, 1}, {34, 1}};
-  const Point fish[3] = {{10, 50}, {18, 34}, {30, 26}};
+  // are painted in: the rod sweeps up and back, the fish swings out of the
+  // water and in towards the angler's free hand.
+  const Point tips[3] = {{4, 4}, {22, 1}, {58, 1}};
+  const Point fish[3] = {{16, 54}, {16, 26}, {34, 22}};
+  const double swings[3] = {0.15, -0.2, -0.45};
+  const Point hands[3] = {{68, 66}, {66, 54}, {70, 44}};
+  const Point freeHands[3] = {{52, 80}, {44, 70}, {38, 56}};
   for (int frame = 0; frame < 3; ++frame) {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
-    const Point hands{66.0 - frame * 2, 60.0 - frame * 4};
-    cairo_move_to(cr, hands.x, hands.y + 6);
-    cairo_line_to(cr, tips[frame].x, tips[frame].y);
-    cairo_set_line_width(cr, 2.5);
-    SetColour(cr, ink::kOutline);
-    cairo_stroke(cr);
+    for (auto [width, colour] : {std::pair{3.0, ink::kOutline}, std::pair{1.0, kRim}}) {
+      cairo_move_to(cr, hands[frame].x, hands[frame].y + 6);
+      cairo_line_to(cr, tips[frame].x, tips[frame].y);
+      cairo_set_line_width(cr, width);
+      SetColour(cr, colour);
+      cairo_stroke(cr);
+    }
     cairo_move_to(cr, tips[frame].x, tips[frame].y);
     cairo_line_to(cr, fish[frame].x, fish[frame].y);
     cairo_set_line_width(cr, 1);
     SetColour(cr, Rgb8(246, 246, 246));
     cairo_stroke(cr);
-    SmallFish(cr, fish[frame], (frame - 1) * 0.35);
-    Figure(cr, {-3.0 + frame, hands, {hands.x - 9, hands.y + 12}});
+    if (frame == 0) {  // still breaking the surface
+      Ellipse(cr, fish[frame].x + 2, 92, 12, 3);
+      SetColour(cr, Rgb8(236, 246, 252));
+      cairo_fill(cr);
+    }
+    LandedFish(cr, fish[frame], swings[frame], 1.0 + 0.1 * frame);
+    Figure(cr, {-3.0 + 2 * frame, hands[frame], freeHands[frame], -0.3 + 0.3 * frame});
     WriteSprite(pack, "getfish" + std::to_string(frame) + ".shk", canvas);
   }
 }

@@ -100,7 +100,7 @@ void DrawFloat(cairo_t* cr, double w, double h, bool glowStick) {
 void DrawBaitAndFloatIcons(Pack& pack) {
   for (int kind = 0; kind < 4; ++kind) {
     Canvas large(32, 26);
-    DrawBait(large.cr(), kind, 16, 13, 1.25);
+    DrawBait(large.cr(), kind, 14, 13, 1.05);  // clear of the price tag to its right
     pack.Image("bait" + std::to_string(kind) + "0.shk", ToKeyed16(large, kKeyBlue));
     Canvas small(24, 24);
     DrawBait(small.cr(), kind, 12, 12, 0.9);

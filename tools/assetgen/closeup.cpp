@@ -80,9 +80,12 @@ void DrawCloseUp(Pack& pack) {
   cairo_t* cr = floatBody.cr();
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   FillRect(cr, 0, 0, kFloatWidth, 40, kInsetAir);
-  FillRect(cr, 3, 0, 2, 3, Rgb8(255, 236, 120));   // bright cap
-  FillRect(cr, 3, 3, 2, 11, ink::kFloatRed);        // the red antenna seen at rest
-  FillRect(cr, 3, 3, 1, 11, Rgb8(255, 120, 96));
+  // The antenna seen at rest, in fluorescent red with a white ring: colours
+  // near full scale, so that the night's subtraction leaves a visible tip.
+  FillRect(cr, 3, 0, 2, 3, Rgb8(255, 248, 190));   // bright cap
+  FillRect(cr, 3, 3, 2, 11, Rgb8(255, 70, 40));
+  FillRect(cr, 3, 3, 1, 11, Rgb8(255, 150, 120));
+  FillRect(cr, 3, 8, 2, 2, Rgb8(252, 252, 248));
   FillRect(cr, 2, 14, 4, 3, Rgb8(250, 250, 246));   // white collar: shows when the float lifts
   FillRect(cr, 1, 17, 6, 23, Rgb8(232, 150, 40));   // the body
   FillRect(cr, 1, 17, 2, 23, Rgb8(250, 196, 96));

@@ -2,6 +2,7 @@
 // covers the right half) and the scroll itself, light text with a dark rim.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "draw.h"
 #include "families.h"
@@ -11,8 +12,11 @@
 namespace assetgen {
 
 namespace {
-constexpr int kScrollWidth = 120, kScrollHeight = 570;
+// The scroll rises from top y 240 to y -570; at the end its rows 570..889
+// rest on screen, so the closing lines are placed to stand there.
+constexpr int kScrollWidth = 120, kScrollHeight = 890;
 constexpr int kScrollLeadIn = 80;  // the first 80 rows are on screen at once, so they stay empty
+constexpr double kGroupGap = 48;  // spreads the groups down to the closing lines
 
 void Sunset(cairo_t* cr) {
   VerticalGradient(cr, 0, 0, 240, 200, Rgb8(70, 60, 110), Rgb8(236, 150, 90));
@@ -108,32 +112,26 @@ void Scroll(Pack& pack) {
   Canvas canvas(kScrollWidth, kScrollHeight);
   cairo_t* cr = canvas.cr();
   const Colour fill = ink::kCream, rim = Rgb8(20, 26, 40), heading = ink::kHighlight;
-  struct Line {
-    const char* text;
-    int gap;  // rows before this line
-    bool isHeading;
+  struct Group {
+    const char* heading;
+    std::vector<const char*> lines;
   };
-  const Line lines[] = {{"Tidewick", 34, true},
-                        {"A day at the water", 18, false},
-                        {"Made by", 44, true},
-                        {"the Tidewick team", 16, false},
-                        {"Pictures", 40, true},
-                        {"the Tidewick team", 16, false},
-                        {"Sounds and music", 40, true},
-                        {"the Tidewick team", 16, false},
-                        {"Game and library", 40, true},
-                        {"the Tidewick team", 16, false},
-                        {"Fish", 40, true},
-                        {"Cornet", 16, false},
-                        {"Crucian", 15, false},
-                        {"Carp", 15, false},
-                        {"Thank you", 44, true},
-                        {"for playing!", 16, false}};
-  double y = kScrollLeadIn;
-  for (const Line& line : lines) {
-    y += line.gap;
-    OutlinedText(cr, line.text, kScrollWidth / 2.0, y, {line.isHeading ? 12.0 : 10.0, true, true},
-                 line.isHeading ? heading : fill, rim, 1.6, Align::kCentre);
+  const Group groups[] = {{"Tidewick", {"A day at the water"}},
+                          {"Made by", {"the Tidewick team"}},
+                          {"Pictures", {"drawn line by line", "by the Tidewick team"}},
+                          {"Sounds and music", {"made note by note", "by the Tidewick team"}},
+                          {"Game and library", {"the Tidewick team"}},
+                          {"The fish", {"Cornet", "Crucian", "Carp"}},
+                          {"The spots", {"the reservoir", "the lake", "the river", "the pond"}},
+                          {"With thanks to", {"everyone who waits", "for a float to dip"}},
+                          {"Thank you", {"for playing!"}}};
+  double y = kScrollLeadIn + 40;
+  for (const Group& group : groups) {
+    OutlinedText(cr, group.heading, kScrollWidth / 2.0, y, {12, true, true}, heading, rim, 1.6, Align::kCentre);
+    double lineY = y + 2;
+    for (const char* line : group.lines)
+      OutlinedText(cr, line, kScrollWidth / 2.0, lineY += 15, {10, true, true}, fill, rim, 1.6, Align::kCentre);
+    y += kGroupGap + 15.0 * group.lines.size();
   }
   pack.Image("cdscr.shk", ToKeyed16(canvas, kKeyBlue));
 }

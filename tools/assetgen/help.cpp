@@ -26,12 +26,12 @@ void Page(Pack& pack, const std::string& file, const char* title, const std::vec
   double y = 48;
   for (const Paragraph& paragraph : paragraphs) {
     Text(cr, paragraph.heading, 10, y, {10, true}, Rgb8(30, 92, 112));
-    y += 13;
+    y += 14;
     for (const char* line : paragraph.lines) {
-      Text(cr, line, 14, y, paragraph.table ? Font{8, false, false, true} : Font{9, false, true}, ink::kInk);
-      y += 11;
+      Text(cr, line, 14, y, paragraph.table ? Font{9, false, false, true} : Font{10.5, false, true}, ink::kInk);
+      y += 13;
     }
-    y += 5;
+    y += 6;
   }
   FillRect(cr, 0, 300, 240, 20, Rgb8(210, 198, 166));
   Text(cr, footer, 120, 314, {9, true, true}, ink::kPanelDark, Align::kCentre);
@@ -53,7 +53,7 @@ void DrawHelp(Pack& pack) {
           "Crucian   3   4   6   7  10  15  30", "Carp      2   3   4   5   7  10  20"},
          true},
         {"Bait", {"Dough is free; worm 4, corn 5 and", "spinner 7 points a cast. Dearer", "bait draws bigger fish."}},
-        {"Time of day", {"Morning, noon, evening or midnight.", "Nights are dark: take the glowing float."}},
+        {"Time of day", {"Morning, noon, evening or midnight.", "With time-of-day shading on (Options)", "nights grow dark: take the glowing float."}},
         {"Options", {"Brightness, volume, clock speed", "and time-of-day shading."}}},
        "Tap to return to the menu");
 }

@@ -48,7 +48,12 @@ void BaitBackdrop(Pack& pack) {
     RoundedRect(cr, 3, rows[i][0], 64, rows[i][1] - 1, 3);
     SetColour(cr, Rgb8(54, 104, 122));
     cairo_fill(cr);
-    Text(cr, prices[i], 45, rows[i][0] + 9, {8, true}, ink::kHighlight);
+    // A price tag in the band's upper right corner, clear of the icon and of the number below it.
+    const double tagWidth = TextWidth(cr, prices[i], {7.5, true}) + 6;
+    RoundedRect(cr, 66 - tagWidth, rows[i][0] + 2, tagWidth, 10, 3);
+    SetColour(cr, ink::kHighlight);
+    cairo_fill(cr);
+    Text(cr, prices[i], 63, rows[i][0] + 10, {7.5, true}, ink::kInk, Align::kRight);
   }
   Text(cr, "casts", 45, 138, {8}, ink::kCream);
   Text(cr, "you can pay", 35, 148, {8}, ink::kCream, Align::kCentre);

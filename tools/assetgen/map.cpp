@@ -208,8 +208,15 @@ void ControlPanel(Pack& pack, const std::string& file, bool pressed) {
   const Colour faces[4] = {Rgb8(110, 170, 200), Rgb8(120, 180, 220), Rgb8(190, 120, 100), Rgb8(40, 60, 110)};
   const int icons[4] = {1, 0, 2, 3};
   for (int i = 0; i < 4; ++i) {
-    Button(cr, slots[i][0] + 1, slots[i][1] + 1, slots[i][2] - 2, slots[i][3] - 2, pressed, faces[i]);
+    // The chosen slot keeps its own colours and gains a bright frame, so that midnight stays midnight.
+    Button(cr, slots[i][0] + 1, slots[i][1] + 1, slots[i][2] - 2, slots[i][3] - 2, false, faces[i]);
     SlotIcon(cr, icons[i], slots[i][0] + slots[i][2] / 2, slots[i][1] + slots[i][3] / 2 - 2);
+    if (pressed) {
+      RoundedRect(cr, slots[i][0] + 2.5, slots[i][1] + 2.5, slots[i][2] - 5, slots[i][3] - 5, 3);
+      cairo_set_line_width(cr, 2.5);
+      SetColour(cr, ink::kHighlight);
+      cairo_stroke(cr);
+    }
   }
   Button(cr, 1, 50, 27, 27, pressed, Rgb8(86, 150, 80));
   Text(cr, "Go", 14.5, 68, {11, true}, ink::kCream, Align::kCentre);

@@ -58,18 +58,27 @@ void Plate(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
 }
 
+// A dark band behind the subtitle, so that it reads over the light sky of the backdrop.
+void Ribbon(cairo_t* cr, double top, int lines) {
+  RoundedRect(cr, 28, top, 184, 13.0 * lines + 2, 6);
+  SetColour(cr, Colour{ink::kPanelDark.r, ink::kPanelDark.g, ink::kPanelDark.b, 0.85});
+  cairo_fill(cr);
+}
+
 void ResultScreen(Pack& pack, const std::string& file, bool caught) {
   Canvas canvas(240, 320);
   cairo_t* cr = canvas.cr();
   if (caught) {
     Backdrop(canvas, Rgb8(120, 178, 210), Rgb8(48, 104, 130), 61);
     OutlinedText(cr, "Caught!", 120, 42, {28, true}, ink::kHighlight, ink::kPanelDark, 2.5, Align::kCentre);
-    Text(cr, "Into the keep net it goes.", 120, 64, {10}, ink::kCream, Align::kCentre);
+    Ribbon(cr, 56, 1);
+    Text(cr, "Into the keep net it goes.", 120, 65, {10, true}, ink::kCream, Align::kCentre);
   } else {
     Backdrop(canvas, Rgb8(110, 128, 150), Rgb8(44, 62, 84), 62);
     OutlinedText(cr, "Lost\u2026", 120, 38, {26, true}, Rgb8(236, 200, 190), ink::kPanelDark, 2.5, Align::kCentre);
-    Text(cr, "The line broke and", 120, 56, {10}, ink::kCream, Align::kCentre);
-    Text(cr, "the fish got away.", 120, 69, {10}, ink::kCream, Align::kCentre);
+    Ribbon(cr, 46, 2);
+    Text(cr, "The line broke and", 120, 57, {10, true}, ink::kCream, Align::kCentre);
+    Text(cr, "the fish got away.", 120, 70, {10, true}, ink::kCream, Align::kCentre);
   }
   Window(cr, 70, 80, 100, 166);  // the fish hangs here, drawn by the game
   if (!caught) Net(cr, 70, 80, 100, 166);

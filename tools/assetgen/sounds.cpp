@@ -12,7 +12,14 @@ namespace assetgen {
 namespace {
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
-void Write(Pack& pack, const std::string& name, const Track& track) { pack.Sound(name + ".shw", track.ToPcm()); }
+// Loudness of each family in dB RMS: effects and music alike, the ambience
+// further back, so that no sound jumps out of its neighbours.
+constexpr double kEffect = -18, kAmbience = -22;
+constexpr double kTap = -17.5, kTapOnNothing = -19.5;  // a tap on nothing stays below a real one
+
+void Write(Pack& pack, const std::string& name, const Track& track, double rmsDb = kEffect) {
+  pack.Sound(name + ".shw", track.ToPcm(rmsDb));
+}
 
 void CastingSounds(Pack& pack) {
   Track put(0.36);  // the rod whips and the line runs out
@@ -49,7 +56,7 @@ void ReelSounds(Pack& pack) {
     click.Add(Tone{0, length, pitch[i], pitch[i] * 0.93, 0.18 + 0.06 * i, 0.001, 90.0 - 6 * i,
                    i < 4 ? Wave::kTriangle : Wave::kSaw});
     if (i == 5) click.Add(Tone{0, length, 2900, 3100, 0.25, 0.002, 0, Wave::kSquare, 60, 0.03});  // the strain
-    Write(pack, "t0" + std::to_string(i + 1), click);
+    Write(pack, "t0" + std::to_string(i + 1), click, -19.5 + 0.6 * i);  // one even step louder per notch
   }
   Track snap(0.7);  // the line parts and twangs loose
   snap.Add(Noise{0, 0.05, 0.9, 0.0005, 60, 0.05, -1, 0, 30});
@@ -80,40 +87,40 @@ void Ambience(Pack& pack) {
   Track bird(1.2);
   for (int i = 0; i < 4; ++i) Chirp(bird, 0.05 + i * 0.13, 2600.0 + 150 * i, 3600, 0.35);
   Chirp(bird, 0.75, 3400, 2500, 0.3);
-  Write(pack, "e1", bird);
+  Write(pack, "e1", bird, kAmbience);
 
   Track frog(1.0);
   for (double at : {0.05, 0.3, 0.62}) {
     frog.Add(Tone{at, 0.16, 150, 120, 0.5, 0.01, 6, Wave::kSquare, 35, 0.25});
     frog.Add(Noise{at, 0.16, 0.15, 0.01, 10, 0.8, -1, 35, 40});
   }
-  Write(pack, "e2", frog);
+  Write(pack, "e2", frog, kAmbience);
 
   Track jump(1.1);  // a fish jumps and falls back
   jump.Add(Noise{0, 0.25, 0.5, 0.005, 10, 0.4, 0.8, 0, 41});
   jump.Add(Tone{0.02, 0.15, 500, 160, 0.3, 0.003, 18});
   for (int i = 0; i < 5; ++i) jump.Add(Tone{0.25 + i * 0.11, 0.06, 1400.0 + 300 * (i % 3), 900, 0.12, 0.002, 40});
-  Write(pack, "e3", jump);
+  Write(pack, "e3", jump, kAmbience);
 
   Track insects(1.6);
   insects.Add(Noise{0, 1.6, 0.3, 0.4, 0.5, 0.92, -1, 0.7, 42});
   insects.Add(Tone{0.2, 1.2, 4400, 4400, 0.06, 0.2, 0.5, Wave::kSine, 28, 0.01});
-  Write(pack, "e4", insects);
+  Write(pack, "e4", insects, kAmbience);
 
   Track birds(3.6), water(4.0), wind(4.0);
   for (int i = 0; i < 9; ++i) Chirp(birds, 0.2 + i * 0.37 + 0.1 * (i % 2), 2300.0 + 180 * (i % 4), 3300.0 - 100 * (i % 3), 0.28);
   water.Add(Noise{0, 4.0, 0.55, 0.3, 0.2, 0.93, -1, 0.9, 43});
   water.Add(Noise{0, 4.0, 0.2, 0.3, 0.2, 0.6, -1, 1.8, 44});
   wind.Add(Noise{0, 4.0, 0.7, 1.2, 0.25, 0.97, 0.9, 0.3, 45});
-  Write(pack, "sbk1", birds);
-  Write(pack, "sbk2", water);
-  Write(pack, "sbk3", wind);
+  Write(pack, "sbk1", birds, kAmbience);
+  Write(pack, "sbk2", water, kAmbience);
+  Write(pack, "sbk3", wind, kAmbience);
 }
 
 void Interface(Pack& pack) {
   Track tap(0.05);
   tap.Add(Tone{0, 0.05, 1500, 1100, 0.35, 0.001, 70, Wave::kTriangle});
-  Write(pack, "mncgen", tap);
+  Write(pack, "mncgen", tap, kTap);
 
   Track chime(0.5);
   chime.Bell(0, Note(7), 0.35, 6);
@@ -122,7 +129,7 @@ void Interface(Pack& pack) {
 
   Track dull(0.1);
   dull.Add(Tone{0, 0.1, 200, 150, 0.5, 0.002, 35, Wave::kTriangle});
-  Write(pack, "mncgenb", dull);
+  Write(pack, "mncgenb", dull, kTapOnNothing);
 
   Track whoosh(0.8);
   whoosh.Add(Noise{0, 0.8, 0.7, 0.3, 2, 0.95, 0.5, 0, 50});

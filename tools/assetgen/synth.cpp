@@ -75,12 +75,37 @@ void Track::Bell(double start, double hz, double level, double decay) {
   Add(Tone{start, 3.0 / decay + 0.05, hz * 3.01, hz * 3.01, level * 0.12, 0.002, decay * 2.5});
 }
 
-assetio::PcmSound Track::ToPcm() const {
+namespace {
+constexpr double kFullScale = 32000;
+constexpr double kFadeSeconds = 0.03;  // at most a third of the sound
+
+double Limit(double sample) { return std::tanh(sample * 1.1) / std::tanh(1.1); }  // soft, never wraps
+
+double RmsDb(const std::vector<double>& samples, double gain) {
+  double sum = 0;
+  for (double s : samples) {
+    const double v = Limit(s * gain) * kFullScale / 32768;
+    sum += v * v;
+  }
+  return 10 * std::log10(std::max(sum, 1e-12) / static_cast<double>(samples.size()));
+}
+}  // namespace
+
+assetio::PcmSound Track::ToPcm(double rmsDb) const {
+  std::vector<double> samples = samples_;
+  const std::size_t fade = std::min(samples.size() / 3, static_cast<std::size_t>(kFadeSeconds * kSampleRate));
+  for (std::size_t i = 0; i < fade; ++i) {
+    const double share = static_cast<double>(i) / fade;
+    samples[samples.size() - 1 - i] *= share * share;
+    if (loop_) samples[i] *= share * share;  // the loop comes back in from silence too, without a click
+  }
+  // The limiter flattens loud peaks, so the gain is found by a few corrections.
+  double gain = 1;
+  for (int pass = 0; pass < 3; ++pass) gain *= std::pow(10.0, (rmsDb - RmsDb(samples, gain)) / 20);
   assetio::PcmSound sound{1, kSampleRate, 16, {}};
-  sound.data.reserve(samples_.size() * 2);
-  for (double sample : samples_) {
-    const double limited = std::tanh(sample * 1.1) / std::tanh(1.1);  // soft limit, never wraps
-    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(limited, -1.0, 1.0) * 32000));
+  sound.data.reserve(samples.size() * 2);
+  for (double sample : samples) {
+    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(Limit(sample * gain), -1.0, 1.0) * kFullScale));
     assetio::PutU16(sound.data, static_cast<std::uint16_t>(value));
   }
   return sound;

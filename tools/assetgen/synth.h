@@ -40,7 +40,9 @@ class Track {
   void Add(const Noise& noise);
   // A plucked or bell-like note: a few decaying partials.
   void Bell(double start, double hz, double level, double decay);
-  assetio::PcmSound ToPcm() const;  // peaks above full scale are limited, not wrapped
+  // At the given loudness (dB RMS of full scale over the whole sound), ending
+  // in a short fade to silence; peaks above full scale are limited, not wrapped.
+  assetio::PcmSound ToPcm(double rmsDb) const;
   double seconds() const { return static_cast<double>(samples_.size()) / kSampleRate; }
 
  private:

@@ -7,7 +7,17 @@ namespace assetgen {
 
 namespace {
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+
+// The calm is an oval eddy round the landing area, so that it reads as water
+// and not as a box: its rim passes through the area's corners.
+constexpr double kCalmX = (kCalmLeft + kCalmRight) / 2.0, kCalmY = (kCalmTop + kCalmBottom) / 2.0;
+constexpr double kCalmRx = (kCalmRight - kCalmLeft + 1) / 2.0 * 1.42, kCalmRy = (kCalmBottom - kCalmTop + 1) / 2.0 * 1.42;
 }  // namespace
+
+double Calmness(int x, int y) {
+  const double d = std::hypot((x - kCalmX) / kCalmRx, (y - kCalmY) / kCalmRy);
+  return std::clamp((1.15 - d) / 0.35, 0.0, 1.0);
+}
 
 void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int frameIndex) {
   const double t = 2 * kPi * frameIndex / kWaterFrames;
@@ -25,18 +35,22 @@ void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int 
       const double along = 2 * kPi * x / wavelength;
       const double ripple = 0.6 * std::sin(along + bandPhase + turns * t - style.flowTurns * t) +
                             0.4 * std::sin(along * 2.7 + bandPhase * 3 - 2 * t - style.flowTurns * t);
-      Colour colour = Shade(base, 1.0 + 0.09 * ripple);
+      const double calm = Calmness(x, y);
+      Colour colour = Shade(base, 1.0 + 0.09 * ripple * (1 - 0.75 * calm));
       if (mirrorY >= 0) {
         const int wobble = static_cast<int>(std::lround(std::sin(y * 0.8 + t) * (1 + 3 * depth)));
         const Canvas::Pixel shore = land.At(std::clamp(x + wobble, 0, width - 1), mirrorY);
         colour = Mix(colour, Shade(Rgb8(shore.r, shore.g, shore.b), 0.85), mirrorWeight);
       }
-      // Sparkles: sparse everywhere, dense in the glitter path that widens towards the viewer.
-      const double pathHalfWidth = 14 + 60 * depth;
-      const bool inPath = std::abs(x - style.glitterColumn) < pathHalfWidth * (0.7 + 0.3 * Hash01(band, 3, style.seed));
-      const double threshold = inPath ? 0.78 : 0.9;
-      if (ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.4 : 0.7) && depth > 0.04)
-        colour = Mix(colour, ink::kGlint, 0.55 + 0.4 * (ripple - threshold) / (1 - threshold));
+      // Sparkles: sparse everywhere, dense and near white in the moon's path,
+      // which narrows towards its middle and widens towards the viewer; the
+      // path is what the night leaves brightest on the water.
+      const double pathHalfWidth = (14 + 60 * depth) * (0.7 + 0.3 * Hash01(band, 3, style.seed));
+      const double fromPath = std::abs(x - style.glitterColumn) / pathHalfWidth;
+      const bool inPath = fromPath < 1;
+      const double threshold = inPath ? 0.55 + 0.3 * fromPath : 0.9;
+      if (calm == 0 && ripple > threshold && Hash01(x / 3, band, style.seed + 1) > (inPath ? 0.3 : 0.7) && depth > 0.04)
+        colour = Mix(colour, ink::kGlint, (inPath ? 0.8 : 0.55) + 0.2 * (ripple - threshold) / (1 - threshold));
       frame.Set(x, y, {Channel(colour.r), Channel(colour.g), Channel(colour.b), 255});
     }
   }

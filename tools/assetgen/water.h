@@ -1,6 +1,8 @@
 // The animated water of the fishing scenes: shimmering ripples, the mirrored
 // shore and sparkles. Every moving term turns a whole number of times per
-// eight frames, so frame 7 leads seamlessly into frame 0.
+// eight frames, so frame 7 leads seamlessly into frame 0. Where casts land the
+// water lies calm and without sparkles, so the float's mark and its bite read
+// at once.
 #pragma once
 
 #include "canvas.h"
@@ -16,8 +18,13 @@ struct WaterStyle {
   double reflection;  // how much of the shore the calm far water mirrors
   int flowTurns;      // ripples drift this many wavelengths per loop (a river flows)
   int seed;
-  int glitterColumn;  // centre of the sun's glitter path, which also carries the scene at night
+  int glitterColumn;  // centre of the moon's glitter path, which also carries the scene at night
 };
+
+// Scene columns and rows where casts land, inclusive.
+constexpr int kCalmLeft = 180, kCalmRight = 299, kCalmTop = 150, kCalmBottom = 246;
+// 1 over the landing area, fading to 0 round it; 0 wherever sparkles may be.
+double Calmness(int x, int y);
 
 // Paints rows horizon..bottom of `frame`, mirroring what `land` shows above the horizon.
 void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int frameIndex);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/game_app.h"
+#include "keep_net.h"
 #include "platform/file.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
@@ -37,9 +38,7 @@ bool InOuting() { return Game().IsWindow(); }
 
 uint32_t KeepNetSize() {
   if (!InOuting()) return 0;
-  uint32_t size = 0;
-  for (const KeepNetNode* node = Game().m_keepNet; node != nullptr; node = node->next) ++size;
-  return size;
+  return static_cast<uint32_t>(tidewick::test::KeepNetCatches(Game().m_keepNet).size());
 }
 
 void TapAt(platform::Point point) { platform::headless::Tap(point.x, point.y); }
