@@ -30,7 +30,7 @@ install_tree() {
       (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
       deb=$(ls "$work"/deb/tidewick_*.deb)
       depends=$(dpkg-deb -f "$deb" Depends)
-      for library in libsdl2 libjpeg libpng zlib1g libc6; do
+      for library in libsdl2 libjpeg libpng libdeflate0 libc6; do
         [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
       done
       # What is left, and why: kqconvert is a tool, not a game, so it stays in
