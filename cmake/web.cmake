@@ -1,4 +1,4 @@
-# The browser build: KQLib in WebAssembly, libjpeg-turbo, zlib and libpng from
+# The browser build: KQLib in WebAssembly, libjpeg-turbo, zlib, libpng and libdeflate from
 # build/web-deps (scripts/web-libs.sh), and the asset pack drawn by a native
 # build of the generator. The page and its programs are in web/.
 set(TIDEWICK_WEB_DEPS ${PROJECT_SOURCE_DIR}/build/web-deps CACHE PATH "the C libraries built for WebAssembly")
@@ -6,7 +6,8 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${TIDEWICK_WEB_DEPS})
 find_package(JPEG)
 find_package(PNG)
 find_package(ZLIB)
-if(NOT JPEG_FOUND OR NOT PNG_FOUND OR NOT ZLIB_FOUND)
+find_package(Libdeflate)
+if(NOT JPEG_FOUND OR NOT PNG_FOUND OR NOT ZLIB_FOUND OR NOT Libdeflate_FOUND)
   message(FATAL_ERROR "the C libraries for WebAssembly are not all in ${TIDEWICK_WEB_DEPS}: run scripts/web-deps.sh")
 endif()
 find_program(TIDEWICK_NODE node REQUIRED)

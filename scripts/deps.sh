@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libsdl2-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev zlib1g-dev
+  libsdl2-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libdeflate-dev
   libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   netpbm xvfb xdotool x11-utils libx11-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the C libraries the platform links (libjpeg-turbo, zlib, libpng) for
+# Builds the C libraries the platform links (libjpeg-turbo, zlib, libpng, libdeflate) for
 # WebAssembly from Debian's own source packages, so the browser build decodes,
 # checksums and compresses exactly as the native one.
 # Usage: scripts/web-libs.sh [PREFIX]   (default: build/web-deps)
@@ -65,7 +65,14 @@ with_configure() {
   (cd "$source_dir" && emconfigure ./configure --prefix="$prefix" "$@" && emmake make -j "$jobs" && emmake make install)
 }
 
-# build_library NAME DEV_PACKAGE with_cmake|with_configure [OPTION...]
+# For sources with a plain Makefile: one static library and its header, nothing else.
+with_make() {
+  local source_dir="$1" library="$3" header="$4"
+  (cd "$source_dir" && emmake make -j "$jobs" DISABLE_SHARED=1 "$library" &&
+    install -D -m644 "$library" "$prefix/lib/$library" && install -D -m644 "$header" "$prefix/include/$header")
+}
+
+# build_library NAME DEV_PACKAGE with_cmake|with_configure|with_make [OPTION...]
 build_library() {
   local name="$1" binary="$2" builder="$3"
   shift 3
@@ -97,3 +104,4 @@ build_library zlib zlib1g-dev with_configure --static
 # libpng finds the zlib just built through the find root.
 build_library libpng libpng-dev with_cmake \
   -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+build_library libdeflate libdeflate-dev with_make libdeflate.a libdeflate.h

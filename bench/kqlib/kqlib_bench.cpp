@@ -1,15 +1,26 @@
-// KQLib's frame operations against the peers a user would compare them with,
-// all on the same 240 x 320 work. Compare the times as ratios within one run.
+// KQLib's speed goals: each operation against the peer a user would compare
+// it with, on the same work, interleaved in one process (interleaved_timing.h),
+// each result checked once against a reference before it is timed. Runs on
+// the vector unit that KQLIB_SIMD chooses and prints one line per row:
+//   row <TAB> goal <TAB> ours ns <TAB> peer ns <TAB> ratio <TAB> verdict
+// `--units` lists the units this processor has; `--pack DIR` says where the
+// asset pack is (default: the program's own directory); `--only TEXT` runs
+// the rows whose name contains TEXT.
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "interleaved_timing.h"
 #include "kqlib.h"
 #include "pixel_rows.h"
 #include "platform/file.h"
@@ -18,361 +29,383 @@
 #include "platform/window.h"
 #include "present_internal.h"
 #include "simd_level.h"
+#include "sprites.h"
 
 namespace {
 
-constexpr int kW = 240;
-constexpr int kH = 320;
-constexpr uint16_t kKey = 0x001F;
-constexpr uint8_t kKeyIndex = 0;
+using bench::kHeight;
+using bench::kKey;
+using bench::kWidth;
 
-// A fish-like sprite: an ellipse body with an eye and slits cut out; about
-// 40 % of its pixels are the key colour, in runs as real sprites have them.
-bool Opaque(int x, int y) {
-  const double dx = (x - 120.0) / 106.0, dy = (y - 160.0) / 141.0;
-  if (dx * dx + dy * dy > 1.0) return false;
-  if ((x - 150) * (x - 150) + (y - 90) * (y - 90) < 144) return false;
-  if (y % 40 < 3 && x > 60 && x < 180) return false;
-  return true;
-}
+constexpr size_t kFrameBytes = kWidth * kHeight * 2;
+constexpr uint32_t kNoKey = 0x10000000;
 
-struct Frames {
-  std::vector<uint16_t> frame16, sprite16, palette;
-  std::vector<uint8_t> sprite8;
-  double keyFraction = 0;
-  Frames() : frame16(kW * kH), sprite16(kW * kH), palette(256), sprite8(kW * kH) {
-    std::mt19937 rng(42);
-    for (uint16_t& p : frame16) p = static_cast<uint16_t>(rng());
-    palette[kKeyIndex] = kKey;
-    for (int i = 1; i < 256; ++i) palette[i] = static_cast<uint16_t>(0x0800 * (i % 31 + 1) + i);
-    int keys = 0;
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        const bool opaque = Opaque(x, y);
-        uint16_t v = static_cast<uint16_t>(rng());
-        if (v == kKey) v = 0;
-        sprite16[y * kW + x] = opaque ? v : kKey;
-        sprite8[y * kW + x] = opaque ? static_cast<uint8_t>(1 + rng() % 255) : kKeyIndex;
-        keys += opaque ? 0 : 1;
-      }
-    }
-    keyFraction = static_cast<double>(keys) / (kW * kH);
-  }
+struct Goal {
+  const char* text;  // as the table shows it; empty: reported only
+  double limit;
+  bool strict;
+  bool Met(double ratio) const { return strict ? ratio < limit : ratio <= limit; }
 };
 
-const Frames& Data() {
-  static const Frames frames;
-  return frames;
+bool failed = false;
+std::string only;  // --only: rows whose name contains it
+
+void Report(const std::string& row, const Goal& goal, const std::function<void()>& ours,
+            const std::function<void()>& peer, const std::function<bool()>& check) {
+  if (row.find(only) == std::string::npos) return;
+  ours();
+  peer();
+  if (!check()) {
+    std::printf("%s\t%s\t-\t-\t-\tWRONG RESULT\n", row.c_str(), goal.text);
+    failed = true;
+    return;
+  }
+  const bench::Timing t = bench::Interleave(ours, peer);
+  const char* verdict = goal.text[0] == '\0' ? "-" : goal.Met(t.ratio) ? "met" : "MISSED";
+  std::printf("%s\t%s\t%.0f\t%.0f\t%.2f\t%s\n", row.c_str(), goal.text, t.oursNs, t.peerNs, t.ratio, verdict);
+  std::fflush(stdout);
 }
 
-void Make16(_KQBMP* bmp, const std::vector<uint16_t>& pixels) {
-  CKQBitmapProc::CreateBlankBitmap(bmp, kW, kH, 16, 6);
+void Make16(_KQBMP* bmp, int width, int height, const std::vector<uint16_t>& pixels) {
+  CKQBitmapProc::CreateBlankBitmap(bmp, width, height, 16, 6);
   std::memcpy(bmp->pBits, pixels.data(), pixels.size() * 2);
 }
 
-// The vector unit a benchmark runs on: its last argument (1 SSE2, 2 AVX2, 3 AVX-512).
-class Unit {
- public:
-  explicit Unit(const benchmark::State& state, int index) {
-    kqlib::SetSimdLevel(static_cast<kqlib::SimdLevel>(state.range(index)));
-    if (kqlib::ActiveSimdLevel() != static_cast<kqlib::SimdLevel>(state.range(index))) skipped_ = true;
-  }
-  ~Unit() { kqlib::SetSimdLevel(kqlib::DetectedSimdLevel()); }
-  Unit(const Unit&) = delete;
-  Unit& operator=(const Unit&) = delete;
-  bool Skipped() const { return skipped_; }
+void Make8(_KQBMP* bmp, int width, int height, const std::vector<uint8_t>& pixels) {
+  CKQBitmapProc::CreateBlankBitmap(bmp, width, height, 8, 6);
+  std::memcpy(bmp->pBits, pixels.data(), pixels.size());
+}
 
- private:
-  bool skipped_ = false;
+bool Same(const void* a, const void* b, size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
+
+// ---- SDL peers ------------------------------------------------------------
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-void Units(benchmark::internal::Benchmark* b) {
-  for (int level = 1; level <= static_cast<int>(kqlib::DetectedSimdLevel()); ++level) b->Arg(level);
+// A surface over pixels the caller keeps (rows back to back).
+SurfacePtr Wrap565(uint16_t* pixels, int width, int height) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 16, width * 2, SDL_PIXELFORMAT_RGB565));
 }
 
-void SetWork(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * 2);
+// SDL's fastest keyed 16-bit source: colour key with run-length encoding.
+SurfacePtr KeyedRle565(const bench::Sprite& s) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 16, SDL_PIXELFORMAT_RGB565));
+  for (int y = 0; y < s.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.pixels16.data() + y * s.width,
+                s.width * 2);
+  SDL_SetColorKey(surface.get(), SDL_TRUE, kKey);
+  SDL_SetSurfaceRLE(surface.get(), 1);
+  return surface;
 }
 
-// ---- peers -----------------------------------------------------------------
-
-void BM_Memcpy(benchmark::State& state) {
-  std::vector<uint16_t> dst(kW * kH);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), Data().frame16.data(), kW * kH * 2);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
-}
-BENCHMARK(BM_Memcpy);
-
-SDL_Surface* Surface565(const std::vector<uint16_t>& pixels) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
-  for (int y = 0; y < kH; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, pixels.data() + y * kW, kW * 2);
-  return s;
-}
-
-void SdlBlit(benchmark::State& state, SDL_Surface* src) {
-  SDL_Surface* dst = Surface565(Data().frame16);
-  SDL_BlitSurface(src, nullptr, dst, nullptr);  // lets SDL build its blit map (and RLE data)
-  for (auto _ : state) {
-    SDL_BlitSurface(src, nullptr, dst, nullptr);
-    benchmark::ClobberMemory();
-  }
-  SDL_FreeSurface(dst);
-  SDL_FreeSurface(src);
-  SetWork(state);
-}
-
-void BM_SdlBlit565(benchmark::State& state) { SdlBlit(state, Surface565(Data().frame16)); }
-BENCHMARK(BM_SdlBlit565);
-
-void BM_SdlBlit565ColorKeyRle(benchmark::State& state) {
-  SDL_Surface* src = Surface565(Data().sprite16);
-  SDL_SetColorKey(src, SDL_TRUE, kKey);
-  SDL_SetSurfaceRLE(src, 1);
-  SdlBlit(state, src);
-  state.counters["key_fraction"] = Data().keyFraction;
-}
-BENCHMARK(BM_SdlBlit565ColorKeyRle);
-
-void BM_SdlBlit565ColorKey(benchmark::State& state) {
-  SDL_Surface* src = Surface565(Data().sprite16);
-  SDL_SetColorKey(src, SDL_TRUE, kKey);
-  SdlBlit(state, src);
-}
-BENCHMARK(BM_SdlBlit565ColorKey);
-
-void BM_SdlBlitIndex8ColorKey(benchmark::State& state) {
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 8, SDL_PIXELFORMAT_INDEX8);
+SurfacePtr KeyedIndex8(const bench::Sprite& s, const std::vector<uint16_t>& palette) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 8, SDL_PIXELFORMAT_INDEX8));
   std::vector<SDL_Color> colours(256);
   for (int i = 0; i < 256; ++i) {
-    const uint16_t p = Data().palette[i];
+    const uint16_t p = palette[i];
     colours[i] = SDL_Color{static_cast<Uint8>((p >> 8) & 0xF8), static_cast<Uint8>((p >> 3) & 0xFC),
                            static_cast<Uint8>((p << 3) & 0xF8), 255};
   }
-  SDL_SetPaletteColors(src->format->palette, colours.data(), 0, 256);
-  for (int y = 0; y < kH; ++y)
-    std::memcpy(static_cast<uint8_t*>(src->pixels) + y * src->pitch, Data().sprite8.data() + y * kW, kW);
-  SDL_SetColorKey(src, SDL_TRUE, kKeyIndex);
-  SdlBlit(state, src);
-}
-BENCHMARK(BM_SdlBlitIndex8ColorKey);
-
-// ---- blits and effects -----------------------------------------------------
-
-void BM_Blit16(benchmark::State& state) {
-  _KQBMP src, dst;
-  Make16(&src, Data().frame16);
-  Make16(&dst, Data().sprite16);
-  for (auto _ : state) {
-    CKQBitmapProc::Blit(&dst, 0, 0, &src, 0, 0, 0, 0, 0, 0);
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
-}
-BENCHMARK(BM_Blit16);
-
-void BM_Blit16Keyed(benchmark::State& state) {
-  const Unit unit(state, 0);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  _KQBMP src, dst;
-  Make16(&src, Data().sprite16);
-  Make16(&dst, Data().frame16);
-  for (auto _ : state) {
-    CKQBitmapProc::Blit(&dst, 0, 0, &src, 0, 0, 0, 0, 1, kKey);
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
-}
-BENCHMARK(BM_Blit16Keyed)->Apply(Units);
-
-void BM_Blit8Keyed(benchmark::State& state) {
-  const Unit unit(state, 0);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  _KQBMP src, dst;
-  CKQBitmapProc::CreateBlankBitmap(&src, kW, kH, 8, 6);
-  std::memcpy(src.pBits, Data().sprite8.data(), kW * kH);
-  Make16(&dst, Data().frame16);
-  _KQPALETTE palette{0x5754, 256, const_cast<uint16_t*>(Data().palette.data())};
-  CKQLib lib;
-  _KQPALETTE* previous = lib.SetPalette(&palette);
-  for (auto _ : state) {
-    CKQBitmapProc::Blit(&dst, 0, 0, &src, 0, 0, 0, 0, 1, kKey);
-    benchmark::ClobberMemory();
-  }
-  lib.SetPalette(previous);
-  SetWork(state);
-}
-BENCHMARK(BM_Blit8Keyed)->Apply(Units);
-
-void BM_SemiBlit(benchmark::State& state) {
-  const Unit unit(state, 0);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  _KQBMP src, dst;
-  Make16(&src, Data().sprite16);
-  Make16(&dst, Data().frame16);
-  CKQBitmapProc proc;
-  for (auto _ : state) {
-    proc.SemiBlit(&dst, 0, 0, &src, 0, 0, 0, 0, 0x632C, 0, 0);
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
-}
-BENCHMARK(BM_SemiBlit)->Apply(Units);
-
-void BM_FadeImage(benchmark::State& state) {
-  const Unit unit(state, 0);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  _KQBMP bmp;
-  Make16(&bmp, Data().frame16);
-  CKQBitmapProc proc;
-  for (auto _ : state) {
-    proc.FadeImage(&bmp, 20, 0, 0);
-    proc.FadeImage(&bmp, -20, 0, 0);  // keeps the picture from running to white
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * 4);
-  state.counters["passes"] = 2;
-}
-BENCHMARK(BM_FadeImage)->Apply(Units);
-
-void BM_MakeMosaic(benchmark::State& state) {
-  const Unit unit(state, 1);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  _KQBMP bmp;
-  Make16(&bmp, Data().frame16);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memcpy(bmp.pBits, Data().frame16.data(), kW * kH * 2);
-    state.ResumeTiming();
-    CKQBitmapProc::MakeMosaic(&bmp, static_cast<uint8_t>(state.range(0)));
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
-}
-BENCHMARK(BM_MakeMosaic)->Apply([](benchmark::internal::Benchmark* b) {
-  for (int level = 0; level <= 6; ++level)
-    for (int unit = 1; unit <= static_cast<int>(kqlib::DetectedSimdLevel()); ++unit) b->Args({level, unit});
-});
-
-// ---- presentation ----------------------------------------------------------
-
-struct DisplayMemory {
-  std::vector<uint16_t> memory = std::vector<uint16_t>(kW * kH);
-  kqlib::Surface Plain() { return {reinterpret_cast<uint8_t*>(memory.data()), 2, kW * 2, kW, kH}; }
-  // 320-pixel rows, one per display column, read from the far end.
-  kqlib::Surface Rotated() {
-    auto* base = reinterpret_cast<uint8_t*>(memory.data()) + ((kW - 1) * kH + (kH - 1)) * 2;
-    return {base, -kH * 2, -2, kW, kH};
-  }
-};
-
-void Present(benchmark::State& state, bool rotated, bool bright, bool keyed) {
-  const Unit unit(state, 0);
-  if (unit.Skipped()) return state.SkipWithError("no such unit");
-  DisplayMemory display;
-  _KQBMP frame;
-  Make16(&frame, keyed ? Data().sprite16 : Data().frame16);
-  const kqlib::Surface surface = rotated ? display.Rotated() : display.Plain();
-  const kqlib::Look look{keyed, kKey, bright, 20};
-  for (auto _ : state) {
-    kqlib::Present(surface, &frame, 0, 0, look, nullptr);
-    benchmark::ClobberMemory();
-  }
-  SetWork(state);
+  SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, 256);
+  for (int y = 0; y < s.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.pixels8.data() + y * s.width,
+                s.width);
+  SDL_SetColorKey(surface.get(), SDL_TRUE, bench::kKeyIndex);
+  return surface;
 }
 
-void BM_KQBlit(benchmark::State& state) { Present(state, false, false, false); }
-void BM_KQBlitBright(benchmark::State& state) { Present(state, false, true, false); }
-void BM_KQBlitRotated(benchmark::State& state) { Present(state, true, false, false); }
-void BM_KQBlitRotatedBright(benchmark::State& state) { Present(state, true, true, false); }
-void BM_KQBlitKeyed(benchmark::State& state) { Present(state, false, false, true); }
-BENCHMARK(BM_KQBlit)->Apply(Units);
-BENCHMARK(BM_KQBlitBright)->Apply(Units);
-BENCHMARK(BM_KQBlitRotated)->Apply(Units);
-BENCHMARK(BM_KQBlitRotatedBright)->Apply(Units);
-BENCHMARK(BM_KQBlitKeyed)->Apply(Units);
+// ---- rows -----------------------------------------------------------------
 
-// The whole call, including the platform's present (which copies and checksums the frame).
-void BM_KQBlitThroughPlatform(benchmark::State& state) {
-  platform::RuntimeOptions options;
-  options.programDir = L"/tmp/";
-  platform::Start(options);
-  platform::FrameWindow window;
-  window.CreateFrame(L"Tidewick");
-  CKQLib lib;
-  lib.KQInit(&window, nullptr);
-  _KQBMP frame;
-  Make16(&frame, Data().frame16);
-  int n = 0;
-  for (auto _ : state) {
-    lib.KQBlit(&frame, 0, 0, 0, 0, 0x10000000);
-    if (++n % 1024 == 0) platform::headless::ClearTrace();
-  }
-  lib.KQFini();
-  SetWork(state);
+const std::vector<uint16_t>& Frame() {
+  static const std::vector<uint16_t> frame = bench::Background(42);
+  return frame;
 }
-BENCHMARK(BM_KQBlitThroughPlatform);
 
-// ---- JPEG ------------------------------------------------------------------
+std::function<void()> Memcpy() {
+  auto dst = std::make_shared<std::vector<uint16_t>>(kWidth * kHeight);
+  return [dst] {
+    std::memcpy(dst->data(), Frame().data(), kFrameBytes);
+    asm volatile("" : : "r"(dst->data()) : "memory");
+  };
+}
 
-std::vector<uint8_t> ScenePicture() {
-  std::mt19937 rng(9);
-  std::vector<uint8_t> rgb(480 * 320 * 3);
-  for (int y = 0; y < 320; ++y)
-    for (int x = 0; x < 480; ++x) {
-      uint8_t* p = &rgb[(y * 480 + x) * 3];
-      const int noise = static_cast<int>(rng() % 24);
-      p[0] = static_cast<uint8_t>(y < 140 ? 90 + noise : 20 + noise);
-      p[1] = static_cast<uint8_t>(y < 140 ? 150 + noise : 90 + (x % 37) + noise);
-      p[2] = static_cast<uint8_t>(y < 140 ? 220 - y / 4 : 60 + noise);
+// The library's present on display memory laid out as the platform's: rows
+// of 240 pixels, or 320-pixel rows, one per display column, read from the far end.
+void PresentRows() {
+  struct Display {
+    std::vector<uint16_t> memory = std::vector<uint16_t>(kWidth * kHeight);
+    _KQBMP frame;
+    Display() { Make16(&frame, kWidth, kHeight, Frame()); }
+  };
+  auto d = std::make_shared<Display>();
+  auto* base = reinterpret_cast<uint8_t*>(d->memory.data());
+  const kqlib::Surface upright{base, 2, kWidth * 2, kWidth, kHeight};
+  const kqlib::Surface rotated{base + ((kWidth - 1) * kHeight + (kHeight - 1)) * 2, -kHeight * 2, -2, kWidth, kHeight};
+  struct Case {
+    const char* row;
+    kqlib::Surface surface;
+    bool bright;
+  };
+  for (const Case& c : {Case{"present, upright, brightness on", upright, true},
+                        Case{"present, rotated layout (negative pitches)", rotated, false},
+                        Case{"present, rotated layout, brightness on", rotated, true}}) {
+    const kqlib::Look look{false, 0, c.bright, 20};
+    const kqlib::Surface surface = c.surface;
+    Report(
+        std::string(c.row) + " vs memcpy", {"<= 6", 6, false},
+        [d, surface, look] { kqlib::Present(surface, &d->frame, 0, 0, look, nullptr); }, Memcpy(),
+        [d, surface, look] {
+          for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+              const uint16_t p = Frame()[y * kWidth + x];
+              if (*surface.At(x, y) != (look.bright ? CKQBitmapProc::SetPixelValue(p, look.delta) : p)) return false;
+            }
+          return true;
+        });
+  }
+}
+
+// The whole public call, the platform's end of draw included (whose frame
+// checksum and copy belong to the platform).
+void PlatformPresentRows() {
+  for (bool rotated : {false, true}) {
+    platform::RuntimeOptions options;
+    options.programDir = platform::FromUtf8(std::filesystem::temp_directory_path().string() + "/");
+    options.rotatedDisplay = rotated;
+    platform::Start(options);
+    auto window = std::make_shared<platform::FrameWindow>();
+    window->CreateFrame(L"Tidewick");
+    auto lib = std::make_shared<CKQLib>();
+    lib->KQInit(window.get(), nullptr);
+    lib->SetBrightness(20);
+    auto frame = std::make_shared<_KQBMP>();
+    Make16(frame.get(), kWidth, kHeight, Frame());
+    auto presents = std::make_shared<int>(0);
+    Report(
+        rotated ? "KQBlit + end of draw through the platform, rotated vs memcpy"
+                : "KQBlit + end of draw through the platform, upright vs memcpy",
+        {"", 0, false},
+        [lib, frame, presents] {
+          lib->KQBlit(frame.get(), 0, 0, 0, 0, kNoKey);
+          if (++*presents % 1024 == 0) platform::headless::ClearTrace();
+        },
+        Memcpy(),
+        [] {
+          for (int i = 0; i < kWidth * kHeight; ++i)
+            if (platform::headless::DisplayPixels()[i] != CKQBitmapProc::SetPixelValue(Frame()[i], 20)) return false;
+          return true;
+        });
+    lib->KQFini();
+  }
+}
+
+// The palette the 8-bit rows draw through, current for the whole run.
+_KQPALETTE* BenchPalette() {
+  static std::vector<uint16_t> entries = bench::Palette();
+  static _KQPALETTE palette{0x5754, 256, entries.data()};
+  return &palette;
+}
+
+void LargeBlitRows() {
+  struct Case {
+    const char* row;
+    bench::Shape shape;
+    bool eight;
+    Goal goal;
+  };
+  for (const Case& c : {Case{"Blit 16<-16 keyed, large ellipse vs SDL colour key + RLE", bench::Shape::kEllipse, false,
+                             {"< 1", 1, true}},
+                        Case{"Blit 16<-16 keyed, scatter of blobs vs SDL colour key + RLE", bench::Shape::kBlobs,
+                             false, {"< 1", 1, true}},
+                        Case{"Blit 16<-8 keyed, large ellipse vs SDL INDEX8 colour key", bench::Shape::kEllipse, true,
+                             {"<= 0.6", 0.6, false}},
+                        Case{"Blit 16<-8 keyed, scatter of blobs vs SDL INDEX8 colour key", bench::Shape::kBlobs,
+                             true, {"<= 0.6", 0.6, false}}}) {
+    struct Work {
+      bench::Sprite sprite;
+      _KQBMP src, dst;
+      std::vector<uint16_t> peerDst = Frame();
+      SurfacePtr peerSrc, peerTarget;
+    };
+    auto w = std::make_shared<Work>();
+    w->sprite = bench::MakeSprite(c.shape, kWidth, kHeight, 7);
+    if (c.eight) {
+      Make8(&w->src, kWidth, kHeight, w->sprite.pixels8);
+      w->peerSrc = KeyedIndex8(w->sprite, bench::Palette());
+    } else {
+      Make16(&w->src, kWidth, kHeight, w->sprite.pixels16);
+      w->peerSrc = KeyedRle565(w->sprite);
     }
-  tjhandle tj = tjInitCompress();
-  unsigned char* jpeg = nullptr;
-  unsigned long size = 0;
-  tjCompress2(tj, rgb.data(), 480, 0, 320, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0);
-  std::vector<uint8_t> out(jpeg, jpeg + size);
-  tjFree(jpeg);
-  tjDestroy(tj);
-  return out;
-}
-
-const std::vector<uint8_t>& Picture() {
-  static const std::vector<uint8_t> picture = ScenePicture();
-  return picture;
-}
-
-void BM_TjDecompress2PlusConversion(benchmark::State& state) {
-  tjhandle tj = tjInitDecompress();
-  std::vector<uint8_t> bgr(480 * 320 * 3);
-  std::vector<uint16_t> out(480 * 320);
-  for (auto _ : state) {
-    tjDecompress2(tj, Picture().data(), Picture().size(), bgr.data(), 480, 0, 320, TJPF_BGR, 0);
-    kqlib::rows::Bgr24To565(out.data(), bgr.data(), out.size());  // the library's own conversion
-    benchmark::DoNotOptimize(out.data());
+    Make16(&w->dst, kWidth, kHeight, Frame());
+    w->peerTarget = Wrap565(w->peerDst.data(), kWidth, kHeight);
+    Report(
+        c.row, c.goal, [w] { CKQBitmapProc::Blit(&w->dst, 0, 0, &w->src, 0, 0, 0, 0, 1, kKey); },
+        [w] { SDL_BlitSurface(w->peerSrc.get(), nullptr, w->peerTarget.get(), nullptr); },
+        [w] { return Same(w->dst.pBits, w->peerDst.data(), kFrameBytes); });
   }
-  tjDestroy(tj);
 }
-BENCHMARK(BM_TjDecompress2PlusConversion);
 
-void BM_LoadJPEG(benchmark::State& state) {
-  const std::string path = "/tmp/kqlib_bench_scene.shj";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(Picture().data(), 1, Picture().size(), f);
-  std::fclose(f);
-  const std::wstring wide = platform::FromUtf8(path);
-  _KQBMP bmp;
-  for (auto _ : state) {
-    CKQBitmapProc::LoadJPEG(wide.c_str(), &bmp);
-    benchmark::DoNotOptimize(bmp.pBits);
+// Small keyed sprites, 100 a frame at random positions (some cut by the
+// frame's edges), where the cost of each call shows.
+void SmallSpriteRows() {
+  for (int size : {16, 32, 64}) {
+    for (bool eight : {false, true}) {
+      struct Work {
+        bench::Sprite sprite;
+        _KQBMP src, dst;
+        std::vector<uint16_t> peerDst = Frame();
+        SurfacePtr peerSrc, peerTarget;
+        std::vector<SDL_Rect> at;
+      };
+      auto w = std::make_shared<Work>();
+      w->sprite = bench::MakeSprite(bench::Shape::kEllipse, size, size, static_cast<uint32_t>(size));
+      if (eight) {
+        Make8(&w->src, size, size, w->sprite.pixels8);
+        w->peerSrc = KeyedIndex8(w->sprite, bench::Palette());
+      } else {
+        Make16(&w->src, size, size, w->sprite.pixels16);
+        w->peerSrc = KeyedRle565(w->sprite);
+      }
+      Make16(&w->dst, kWidth, kHeight, Frame());
+      w->peerTarget = Wrap565(w->peerDst.data(), kWidth, kHeight);
+      std::mt19937 rng(static_cast<uint32_t>(size * 2 + eight));
+      for (int i = 0; i < 100; ++i)
+        w->at.push_back({static_cast<int>(rng() % kWidth) - size / 2, static_cast<int>(rng() % kHeight) - size / 2,
+                         size, size});
+      char row[96];
+      std::snprintf(row, sizeof row, "%d x %d keyed sprites %s, 100 a frame vs SDL %s", size, size,
+                    eight ? "16<-8" : "16<-16", eight ? "INDEX8 colour key" : "colour key + RLE");
+      Report(
+          row, {"< 1", 1, true},
+          [w] {
+            for (const SDL_Rect& r : w->at) CKQBitmapProc::Blit(&w->dst, r.x, r.y, &w->src, 0, 0, 0, 0, 1, kKey);
+          },
+          [w] {
+            for (SDL_Rect r : w->at) SDL_BlitSurface(w->peerSrc.get(), nullptr, w->peerTarget.get(), &r);
+          },
+          [w] { return Same(w->dst.pBits, w->peerDst.data(), kFrameBytes); });
+    }
   }
-  if (bmp.dwWidth != 480) state.SkipWithError("picture did not load");
 }
-BENCHMARK(BM_LoadJPEG);
+
+void EffectRows() {
+  auto fade = std::make_shared<_KQBMP>();
+  Make16(fade.get(), kWidth, kHeight, Frame());
+  auto up = std::make_shared<bool>(true);
+  Report(
+      "FadeImage, one pass vs memcpy", {"<= 5", 5, false},
+      [fade, up] {
+        // Alternating directions keep the picture from running to white; both cost the same.
+        CKQBitmapProc().FadeImage(fade.get(), *up ? 20 : -20, 0, 0);
+        *up = !*up;
+      },
+      Memcpy(),
+      [] {
+        _KQBMP once;
+        Make16(&once, kWidth, kHeight, Frame());
+        CKQBitmapProc().FadeImage(&once, 20, 0, 0);
+        for (int i = 0; i < kWidth * kHeight; ++i)
+          if (reinterpret_cast<uint16_t*>(once.pBits)[i] != CKQBitmapProc::SetPixelValue(Frame()[i], 20)) return false;
+        return true;
+      });
+
+  auto mosaic = std::make_shared<_KQBMP>();
+  Make16(mosaic.get(), kWidth, kHeight, Frame());
+  Report(
+      "MakeMosaic level 0, in place vs memcpy", {"<= 6", 6, false}, [mosaic] { CKQBitmapProc::MakeMosaic(mosaic.get(), 0); },
+      Memcpy(), [] {
+        _KQBMP once, original;
+        Make16(&once, kWidth, kHeight, Frame());
+        Make16(&original, kWidth, kHeight, Frame());
+        CKQBitmapProc::MakeMosaic(&once, 0);
+        for (int y = 0; y < kHeight; ++y)
+          for (int x = 0; x < kWidth; ++x)
+            if (reinterpret_cast<uint16_t*>(once.pBits)[y * kWidth + x] !=
+                CKQBitmapProc::GetPixAvg(&original, x / 2 * 2, y / 2 * 2, 2, 2))
+              return false;
+        return true;
+      });
+}
+
+// The pack's picture: LoadJPEG from its file against reading the same file,
+// tjDecompress2 and the conversion to RGB565.
+void JpegRow(const std::string& packDir) {
+  const std::string path = packDir + "/bg07.shj";
+  std::ifstream probe(path, std::ios::binary);
+  if (!probe) {
+    std::printf("LoadJPEG of the pack's bg07.shj\t<= 1.1\t-\t-\t-\tNO PACK at %s\n", path.c_str());
+    failed = true;
+    return;
+  }
+  struct Work {
+    std::wstring widePath;
+    std::string path;
+    _KQBMP loaded;
+    tjhandle tj = tjInitDecompress();
+    std::vector<uint8_t> bgr;
+    std::vector<uint16_t> peer;
+    int width = 0, height = 0;
+    ~Work() { tjDestroy(tj); }
+  };
+  auto w = std::make_shared<Work>();
+  w->path = path;
+  w->widePath = platform::FromUtf8(path);
+  Report(
+      "LoadJPEG of the pack's bg07.shj vs tjDecompress2 + conversion", {"<= 1.1", 1.1, false},
+      [w] { CKQBitmapProc::LoadJPEG(w->widePath.c_str(), &w->loaded); },
+      [w] {
+        std::ifstream in(w->path, std::ios::binary);
+        const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int subsampling = 0, colourspace = 0;
+        tjDecompressHeader3(w->tj, file.data(), file.size(), &w->width, &w->height, &subsampling, &colourspace);
+        w->bgr.resize(static_cast<size_t>(w->width) * w->height * 3);
+        w->peer.resize(static_cast<size_t>(w->width) * w->height);
+        tjDecompress2(w->tj, file.data(), file.size(), w->bgr.data(), w->width, 0, w->height, TJPF_BGR, 0);
+        kqlib::rows::Bgr24To565(w->peer.data(), w->bgr.data(), w->peer.size());
+      },
+      [w] {
+        return w->loaded.dwWidth == static_cast<uint32_t>(w->width) &&
+               w->loaded.dwHeight == static_cast<uint32_t>(w->height) &&
+               Same(w->loaded.pBits, w->peer.data(), w->peer.size() * 2);
+      });
+}
+
+std::string ProgramDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::string packDir = ProgramDir();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--units") {
+      for (int l = 0; l <= static_cast<int>(kqlib::DetectedSimdLevel()); ++l)
+        std::printf("%s\n", kqlib::SimdLevelName(static_cast<kqlib::SimdLevel>(l)));
+      return 0;
+    }
+    if (arg == "--pack" && i + 1 < argc) {
+      packDir = argv[++i];
+      continue;
+    }
+    if (arg == "--only" && i + 1 < argc) {
+      only = argv[++i];
+      continue;
+    }
+    std::fprintf(stderr, "usage: kqlib_bench [--units] [--pack DIR] [--only TEXT]\n");
+    return 2;
+  }
+  std::printf("unit\t%s\n", kqlib::SimdLevelName(kqlib::ActiveSimdLevel()));
+  CKQLib().SetPalette(BenchPalette());
+  PresentRows();
+  LargeBlitRows();
+  SmallSpriteRows();
+  EffectRows();
+  JpegRow(packDir);
+  PlatformPresentRows();
+  return failed ? 1 : 0;
+}

@@ -11,14 +11,17 @@
 
 namespace {
 
-// Without its pictures the program would only stack up message boxes.
-bool AssetPackPresent() {
+// Every pack holds it; without the pack the program would only stack up message boxes.
+constexpr wchar_t kPackMarker[] = L"palette.shp";
+
+bool AssetPackPresent(bool chosenDir) {
   const std::wstring dir = platform::ProgramDirectory();
-  if (platform::FileExists(dir + L"palette.shp")) return true;
+  if (platform::FileExists(dir + kPackMarker)) return true;
+  // Without --dir the program also looked in ../share/tidewick/, an installed pack.
   std::fprintf(stderr,
-               "tidewick: no asset pack in %s (palette.shp is missing); build it with "
+               "tidewick: no asset pack in %s%s (palette.shp is missing); build it with "
                "'cmake --build build/default' (the build writes it next to the program) or pass --dir DIR\n",
-               platform::ToUtf8(dir).c_str());
+               platform::ToUtf8(dir).c_str(), chosenDir ? "" : " nor in ../share/tidewick/ beside it");
   return false;
 }
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     options.programDir = platform::FromUtf8(line.dir);
     if (options.programDir.back() != platform::kPathSeparator) options.programDir += platform::kPathSeparator;
   }
+  options.packMarker = kPackMarker;
   options.tracePath = line.trace;
   options.keepTraceInMemory = false;
   options.scale = line.scale;
@@ -58,8 +62,9 @@ int main(int argc, char** argv) {
   // Checked before the window opens, so a missing pack costs one clear line.
   platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless,
                                            .programDir = options.programDir,
+                                           .packMarker = options.packMarker,
                                            .keepTraceInMemory = false});
-  if (!AssetPackPresent()) return 1;
+  if (!AssetPackPresent(!line.dir.empty())) return 1;
   if (!platform::Start(options)) {
     std::fprintf(stderr, "tidewick: cannot open the game window\n");
     return 1;

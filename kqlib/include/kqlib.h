@@ -50,8 +50,8 @@ inline bool KQFailed(uint32_t result) { return ((result >> 28) & 1) != 0; }
 // which the library allocates with std::malloc; the destructor releases it
 // with std::free on either side of the library boundary.
 //
-// Decided: a record cannot be copied (two records would release the same
-// pixels); moving hands the pixels over and leaves the source cleared.
+// A record cannot be copied (two records would release the same pixels);
+// moving hands the pixels over and leaves the source cleared.
 struct _KQBMP {
   uint32_t dwSize;
   uint16_t wBitCount;
@@ -141,7 +141,7 @@ class CKQBitmapProc {
 
   // Loads a raw "TW" image or a BMP as an 8- or 16-bit bitmap (24-bit BMPs
   // become 16-bit). A null path is a file that cannot be opened.
-  // Decided, for files that disagree with themselves:
+  // Edge cases, for files that disagree with themselves:
   // - sizes beyond KQ_MAX_DIMENSION / KQ_MAX_PIXEL_BYTES (a negative BMP
   //   height reads as a huge one) fail with KQERR_FORMAT and a cleared record;
   // - so do pixels costing more than four times the file's size and more
@@ -153,12 +153,12 @@ class CKQBitmapProc {
   // - compressed BMPs are read as if uncompressed (garbage, but in bounds).
   static uint32_t LoadBitmapW(const wchar_t* path, _KQBMP* bmp, int colorKeyFlag, uint16_t colorKey);
 
-  // Contents are not initialised. Decided: a zero width or height gives a
-  // valid record without pixels to draw; oversized requests fail with
+  // Contents are not initialised. A zero width or height gives a valid
+  // record without pixels to draw; oversized requests fail with
   // KQERR_FORMAT and a cleared record; a failed allocation with KQERR_NO_MEMORY.
   static uint32_t CreateBlankBitmap(_KQBMP* bmp, uint32_t width, uint32_t height, uint16_t bitCount, uint8_t greenBits);
   static uint32_t ClearBitmap(_KQBMP* bmp);
-  // Decided: a file shorter than its count gives the missing entries as 0 (black).
+  // A file shorter than its count gives the missing entries as 0 (black).
   static _KQPALETTE* LoadPalette(const wchar_t* path);
 
   static uint16_t KQ24RGB16Short(int offset, uint8_t* data);
@@ -166,7 +166,7 @@ class CKQBitmapProc {
   static uint16_t SetPixelValue(uint16_t pixel, int16_t delta);
   void MakeBitmapInfo(platform::image::BitmapInfo* info, uint32_t width, uint32_t height, uint16_t bitCount);
 
-  // Blits. Decided, where a caller reaches outside its bitmaps:
+  // Blits. Edge cases, where a caller reaches outside its bitmaps:
   // - source pixels outside the source (a source rectangle beyond its right or
   //   bottom edge, or left of / above it) are skipped: their destination
   //   pixels are left unchanged, as if they were key pixels;
@@ -180,26 +180,26 @@ class CKQBitmapProc {
                        int useKey, uint16_t key);
   uint32_t SemiBlit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int srcX, int srcY, int width, int height,
                     uint16_t mask, int useKey, uint16_t key);
-  // Decided: the rectangle is clipped to the bitmap; on an 8-bit bitmap
+  // The rectangle is clipped to the bitmap; on an 8-bit bitmap
   // nothing is written (the result is still 0).
   static uint32_t FillBitmap(_KQBMP* bmp, uint32_t x, uint32_t y, uint32_t width, uint32_t height, uint16_t colour);
-  // Decided: draws nothing on a record without pixels or that is not 16-bit;
+  // Draws nothing on a record without pixels or that is not 16-bit;
   // any coordinates are safe (only pixels inside the bitmap are written).
   static uint32_t DrawLine(_KQBMP* bmp, int x1, int y1, int x2, int y2, uint16_t colour);
-  // Decided: a 16-bit record without pixel memory gives KQERR_FORMAT.
+  // A 16-bit record without pixel memory gives KQERR_FORMAT.
   uint32_t FadeImage(_KQBMP* bmp, int16_t amount, int useKey, uint16_t key);
-  // Decided: on an 8-bit bitmap nothing changes (result 0). When the cells do
+  // On an 8-bit bitmap nothing changes (result 0). When the cells do
   // not tile the bitmap, the same walk runs (a new row once x >= width - cell,
   // compared as signed numbers) and each cell is averaged and filled only
   // where it lies inside the bitmap, its average still divided by cell x cell.
   static uint32_t MakeMosaic(_KQBMP* bmp, uint8_t level);
-  // Decided: averages only the part of the rectangle inside a 16-bit bitmap,
+  // Averages only the part of the rectangle inside a 16-bit bitmap,
   // still divided by width x height; 0 for an 8-bit bitmap, an empty rectangle
   // or a record without pixels.
   static uint16_t GetPixAvg(_KQBMP* bmp, int x, int y, int width, int height);
 
   // JPEG. "No File!", "DII Failed!" and "GetObject Failed!" are message boxes.
-  // Decided: the decoder refuses pictures beyond 1024 x 768 (both messages,
+  // The decoder refuses pictures beyond 1024 x 768 (both messages,
   // a cleared record, result 0); rows of pictures whose width x 3 is not a
   // multiple of 4 are taken as the conversion takes them (sheared), never
   // beyond the decoded pixels.
@@ -209,13 +209,13 @@ class CKQBitmapProc {
   static uint32_t GetImageData(uint8_t* buffer, uint32_t size, int32_t param);
   // Reads the picture back through the window's device context, which is the
   // size of the display: pixels beyond it, or all of them for a window that is
-  // not live, come back black. Decided: when the decoder returns no picture
+  // not live, come back black. When the decoder returns no picture
   // the record is left cleared and the result is 0, without a message.
   uint32_t LoadJPEG2(platform::Window* window, const wchar_t* path, _KQBMP* bmp);
 
  protected:
   // `data` holds dwSize bytes described by the record's header fields.
-  // Decided: sizes beyond the limits give KQERR_FORMAT, a failed allocation
+  // Sizes beyond the limits give KQERR_FORMAT, a failed allocation
   // KQERR_NO_MEMORY; the record then keeps no pixels.
   static uint32_t ConvertToCompatibleBitmap(_KQBMP* bmp, uint8_t* data);
 };
@@ -223,13 +223,13 @@ class CKQBitmapProc {
 // ---------------------------------------------------------------------------
 // The display manager: a plain class rather than a window class, since it
 // never creates a window of its own.
-// Decided for KQBlit: srcX and srcY are an offset into the bitmap (and, for
+// KQBlit: srcX and srcY are an offset into the bitmap (and, for
 // the size check, its position), and only display pixels that have a bitmap
 // pixel under them are drawn; the rest of the display is left unchanged (so a
 // bitmap smaller than the display, or an offset, leaves a strip of the
 // previous frame). An 8-bit index at or beyond the palette's count has the
 // colour 0x0000, as in the blits.
-// Decided for KQFade: the fixed 240 x 320 is cut to the display should it be smaller.
+// KQFade: the fixed 240 x 320 is cut to the display should it be smaller.
 class CKQLib {
  public:
   CKQLib();
@@ -245,6 +245,9 @@ class CKQLib {
   uint32_t KQClearScreen(int16_t colour);
   uint32_t KQClearBitmap(_KQBMP* bitmap);
   uint32_t KQFade(int steps, int delay, uint8_t mode);
+  // The library takes the colours of a palette when it becomes current (here
+  // or in KQInit) and draws 8-bit pixels from that copy: entries changed in
+  // place afterwards show once the palette is set again.
   int SetPalette(const wchar_t* path);
   _KQPALETTE* SetPalette(_KQPALETTE* palette);
   _KQPALETTE* GetCurPalette();
@@ -266,7 +269,7 @@ class CKQLib {
 // ---------------------------------------------------------------------------
 // The sound device: a thin layer over the platform's wave output; a plain
 // class, since it never creates a window of its own.
-// Decided: every buffer queued by PlaySoundW keeps its wave header in the
+// Every buffer queued by PlaySoundW keeps its wave header in the
 // object until the device reports it done; finished headers are dropped at the
 // next PlaySoundW. The destructor closes a device that is still open, and
 // InitSound on an open device closes it before opening again, so that no
@@ -279,7 +282,7 @@ class CKQSound {
   CKQSound& operator=(const CKQSound&) = delete;
 
   int InitSound(const platform::wave::Format* format);
-  // Decided: a data length beyond what the file holds is cut to what it holds
+  // A data length beyond what the file holds is cut to what it holds
   // (size tells the length kept); more than 64 MiB of samples, or a file
   // shorter than its 44-byte header, gives null. The result is std::malloc'ed;
   // release it with ClearBuffer.
@@ -306,7 +309,7 @@ struct KQImageNode {
   KQImageNode* pNext = nullptr;
 };
 
-// Decided: a copy (construction or assignment) duplicates the nodes and their
+// A copy (construction or assignment) duplicates the nodes and their
 // pixels, with the same count and cursor, so every list releases only its own
 // nodes. Adding a 256th image fails with KQERR_LIST and changes nothing.
 // AddImage from a bitmap: pixels under the source's key are zero in the node;

@@ -6,6 +6,8 @@
 #include "current_palette.h"
 #include "kqlib.h"
 #include "pixel_rows.h"
+#include "row_kernels.h"
+#include "simd_level.h"
 
 namespace {
 
@@ -89,20 +91,44 @@ void DrawRows(Op op, _KQBMP* dst, _KQBMP* src, const Area& a, const uint16_t* ta
     return;
   }
   size_t n = static_cast<size_t>(a.endCol - a.firstCol);
-  int64_t endRow = a.endRow;
+  size_t rows = static_cast<size_t>(a.endRow - a.firstRow);
   // Whole rows of equally wide bitmaps lie back to back: one run of pixels.
   if (a.srcX + a.firstCol == 0 && a.dstX + a.firstCol == 0 && n == src->dwWidth && n == dst->dwWidth) {
-    n *= static_cast<size_t>(a.endRow - a.firstRow);
-    endRow = a.firstRow + 1;
+    n *= rows;
+    rows = 1;
   }
-  for (int64_t j = a.firstRow; j < endRow; ++j) {
-    const uint64_t srcCol = static_cast<uint64_t>(a.srcX + a.firstCol);
-    const uint64_t dstCol = static_cast<uint64_t>(a.dstX + a.firstCol);
-    const uint64_t srcRow = static_cast<uint64_t>(a.srcY + j);
-    const uint64_t dstRow = static_cast<uint64_t>(a.dstY + j);
+  const uint64_t srcCol = static_cast<uint64_t>(a.srcX + a.firstCol);
+  const uint64_t dstCol = static_cast<uint64_t>(a.dstX + a.firstCol);
+  const uint64_t srcRow = static_cast<uint64_t>(a.srcY + a.firstRow);
+  const uint64_t dstRow = static_cast<uint64_t>(a.dstY + a.firstRow);
+  const kqlib::RowKernels& kernels = kqlib::ActiveKernels();
+  if (op == Op::kCopy && dst->wBitCount == 16 && useKey != 0) {
+    uint16_t* d = kqlib::Row16(dst, dstRow) + dstCol;
+    if (src->wBitCount == 16) {
+      kernels.copyKeyed16(kqlib::Rect16{d, dst->dwWidth, kqlib::Row16(src, srcRow) + srcCol, src->dwWidth, n, rows}, key);
+      return;
+    }
+    const kqlib::Rect8To16 r{d, dst->dwWidth, kqlib::Row8(src, srcRow) + srcCol, src->dwWidth, n, rows};
+    const int keyIndex = kqlib::CurrentKeyIndex(key);
+    if (keyIndex >= 0) {
+      kernels.index8SkipIndex(r, table, static_cast<uint8_t>(keyIndex));
+    } else if (keyIndex == kqlib::kNoIndexIsKey) {
+      kernels.index8(r, table);
+    } else {
+      kernels.index8Keyed(r, table, key);
+    }
+    return;
+  }
+  if (op == Op::kCopy && dst->wBitCount == 16 && src->wBitCount == 8) {
+    kernels.index8(kqlib::Rect8To16{kqlib::Row16(dst, dstRow) + dstCol, dst->dwWidth,
+                                    kqlib::Row8(src, srcRow) + srcCol, src->dwWidth, n, rows},
+                   table);
+    return;
+  }
+  for (size_t j = 0; j < rows; ++j) {
     if (dst->wBitCount == 8) {
-      uint8_t* d = kqlib::Row8(dst, dstRow) + dstCol;
-      const uint8_t* s = kqlib::Row8(src, srcRow) + srcCol;
+      uint8_t* d = kqlib::Row8(dst, dstRow + j) + dstCol;
+      const uint8_t* s = kqlib::Row8(src, srcRow + j) + srcCol;
       if (useKey == 0) {
         std::copy(s, s + n, d);
       } else {
@@ -110,29 +136,20 @@ void DrawRows(Op op, _KQBMP* dst, _KQBMP* src, const Area& a, const uint16_t* ta
       }
       continue;
     }
-    uint16_t* d = kqlib::Row16(dst, dstRow) + dstCol;
+    uint16_t* d = kqlib::Row16(dst, dstRow + j) + dstCol;
     if (src->wBitCount == 8) {
-      const uint8_t* s = kqlib::Row8(src, srcRow) + srcCol;
-      if (op == Op::kSemi) {
-        kqlib::rows::SemiIndex8(d, s, n, table, mask, useKey, key);
-      } else if (useKey == 0) {
-        kqlib::rows::Index8(d, s, n, table);
-      } else {
-        kqlib::rows::Index8Keyed(d, s, n, table, key);
-      }
+      kqlib::rows::SemiIndex8(d, kqlib::Row8(src, srcRow + j) + srcCol, n, table, mask, useKey, key);
       continue;
     }
-    const uint16_t* s = kqlib::Row16(src, srcRow) + srcCol;
+    const uint16_t* s = kqlib::Row16(src, srcRow + j) + srcCol;
     if (op == Op::kSemi) {
       if (useKey == 0) {
         kqlib::rows::Semi16(d, s, n, mask);
       } else {
         kqlib::rows::SemiKeyed16(d, s, n, mask, key);
       }
-    } else if (useKey == 0) {
-      kqlib::rows::Copy16(d, s, n);
     } else {
-      kqlib::rows::CopyKeyed16(d, s, n, key);
+      kqlib::rows::Copy16(d, s, n);
     }
   }
 }
@@ -150,11 +167,10 @@ uint32_t CKQBitmapProc::Blit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, int s
   const bool to16 = dst->wBitCount == 16, from16 = src->wBitCount == 16;
   const bool to8 = dst->wBitCount == 8, from8 = src->wBitCount == 8;
   if (!((to16 && from16) || (to8 && from8) || (to16 && from8))) return KQERR_MISMATCH;
-  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (from8 && (to16 || useKey != 0)) {
-    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
-    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+    table = kqlib::CurrentPaletteTable();
+    if (table == nullptr) return KQERR_NO_PALETTE;
   }
   DrawRows(Op::kCopy, dst, src, area, table, 0, useKey, key);
   return KQ_OK;
@@ -170,11 +186,10 @@ uint32_t CKQBitmapProc::SemiBlit(_KQBMP* dst, int dstX, int dstY, _KQBMP* src, i
 
   if (dst->wBitCount == 8 && src->wBitCount == 8) return KQ_OK;
   if (dst->wBitCount != 16 || (src->wBitCount != 16 && src->wBitCount != 8)) return KQERR_MISMATCH;
-  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (src->wBitCount == 8) {
-    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
-    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+    table = kqlib::CurrentPaletteTable();
+    if (table == nullptr) return KQERR_NO_PALETTE;
   }
   DrawRows(Op::kSemi, dst, src, area, table, mask, useKey, key);
   return KQ_OK;

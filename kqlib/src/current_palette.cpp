@@ -4,18 +4,39 @@
 
 namespace kqlib {
 
-_KQPALETTE*& CurrentPalette() {
-  static _KQPALETTE* palette = nullptr;
-  return palette;
+namespace detail {
+
+PaletteState currentPalette;
+
+int FindKeyIndex(uint16_t key) {
+  int found = kNoIndexIsKey;
+  for (int i = 0; i < 256; ++i) {
+    if (currentPalette.table[i] != key) continue;
+    if (found != kNoIndexIsKey) {
+      found = kSeveralIndicesAreKey;
+      break;
+    }
+    found = i;
+  }
+  currentPalette.lastKey = key;
+  currentPalette.lastKeyIndex = found;
+  return found;
 }
 
-const uint16_t* PaletteTable(const _KQPALETTE* palette, PaletteScratch& scratch) {
-  int count = palette->pEntries == nullptr ? 0 : palette->nCount;
+}  // namespace detail
+
+_KQPALETTE* CurrentPalette() { return detail::currentPalette.palette; }
+
+void SetCurrentPalette(_KQPALETTE* palette) {
+  detail::PaletteState& current = detail::currentPalette;
+  current.palette = palette;
+  current.lastKey = -1;
+  std::memset(current.table, 0, sizeof current.table);
+  if (palette == nullptr || palette->pEntries == nullptr) return;
+  int count = palette->nCount;
   if (count < 0) count = 0;
   if (count > 256) count = 256;
-  std::memset(scratch, 0, sizeof scratch);
-  if (count > 0) std::memcpy(scratch, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
-  return scratch;
+  std::memcpy(current.table, palette->pEntries, static_cast<size_t>(count) * sizeof(uint16_t));
 }
 
 }  // namespace kqlib

@@ -29,7 +29,7 @@ uint32_t CKQLib::KQInit(platform::Window* window, const wchar_t* palettePath) {
   m_bInitialized = 1;
   if (!platform::display::OpenInput()) return KQERR_INPUT;
   m_displayProps = platform::display::GetProperties();
-  kqlib::CurrentPalette() = CKQBitmapProc::LoadPalette(palettePath);
+  kqlib::SetCurrentPalette(CKQBitmapProc::LoadPalette(palettePath));
   return kqlib::CurrentPalette() == nullptr ? KQ_INFO_NO_PALETTE : KQ_OK;
 }
 
@@ -69,13 +69,13 @@ uint32_t CKQLib::KQClearBitmap(_KQBMP* bitmap) {
 int CKQLib::SetPalette(const wchar_t* path) {
   _KQPALETTE* palette = CKQBitmapProc::LoadPalette(path);
   if (palette == nullptr) return 0;
-  kqlib::CurrentPalette() = palette;
+  kqlib::SetCurrentPalette(palette);
   return 1;
 }
 
 _KQPALETTE* CKQLib::SetPalette(_KQPALETTE* palette) {
   _KQPALETTE* previous = kqlib::CurrentPalette();
-  kqlib::CurrentPalette() = palette;
+  kqlib::SetCurrentPalette(palette);
   return previous;
 }
 
@@ -83,7 +83,7 @@ _KQPALETTE* CKQLib::GetCurPalette() { return kqlib::CurrentPalette(); }
 
 void CKQLib::ReleaseCurPalette() {
   KQReleasePalette(kqlib::CurrentPalette());
-  kqlib::CurrentPalette() = nullptr;
+  kqlib::SetCurrentPalette(nullptr);
 }
 
 uint32_t CKQLib::SetBrightness(int16_t amount) {

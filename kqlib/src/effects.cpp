@@ -7,11 +7,6 @@
 #include "bitmap_internal.h"
 #include "kqlib.h"
 #include "pixel_rows.h"
-#include "simd_level.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -28,72 +23,28 @@ inline uint16_t AverageColour(uint64_t red, uint64_t green, uint64_t blue, uint6
   return CKQBitmapProc::KQ24RGB16Short(r | g << 8 | b << 16, 6);
 }
 
-#if defined(__SSE2__)
-inline __m128i Colour565(__m128i red, __m128i green, __m128i blue) {
-  return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
-                                   _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
-                      _mm_srli_epi16(blue, 3));
-}
-#endif
-
-// One band's filled row from its column sums, for cells of 2, 4 and 8
-// columns, eight columns at a time; returns how many columns it did.
-uint32_t NarrowCells(const uint16_t* sumR, const uint16_t* sumG, const uint16_t* sumB, uint32_t n, uint32_t cell,
-                     uint16_t* row) {
-  uint32_t x = 0;
-#if defined(__SSE2__)
-  if (kqlib::ActiveSimdLevel() < kqlib::SimdLevel::kSse2 || (cell != 2 && cell != 4 && cell != 8)) return 0;
-  const __m128i lowWords = _mm_set1_epi32(0xFFFF);
-  for (; x + 8 <= n; x += 8) {
-    __m128i r = _mm_load_si128(reinterpret_cast<const __m128i*>(sumR + x));
-    __m128i g = _mm_load_si128(reinterpret_cast<const __m128i*>(sumG + x));
-    __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(sumB + x));
-    // Neighbouring columns add up in the low word of each pair (and of each quad).
-    r = _mm_add_epi16(r, _mm_srli_epi32(r, 16));
-    g = _mm_add_epi16(g, _mm_srli_epi32(g, 16));
-    b = _mm_add_epi16(b, _mm_srli_epi32(b, 16));
-    __m128i colour;
-    if (cell == 2) {
-      colour = _mm_and_si128(Colour565(_mm_srli_epi16(r, 2), _mm_srli_epi16(g, 2), _mm_srli_epi16(b, 2)), lowWords);
-      colour = _mm_or_si128(colour, _mm_slli_epi32(colour, 16));
-    } else {
-      r = _mm_add_epi16(r, _mm_srli_epi64(r, 32));
-      g = _mm_add_epi16(g, _mm_srli_epi64(g, 32));
-      b = _mm_add_epi16(b, _mm_srli_epi64(b, 32));
-      if (cell == 4) {
-        colour = Colour565(_mm_srli_epi16(r, 4), _mm_srli_epi16(g, 4), _mm_srli_epi16(b, 4));
-        colour = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0x00), 0x00);
-      } else {
-        r = _mm_add_epi16(r, _mm_srli_si128(r, 8));
-        g = _mm_add_epi16(g, _mm_srli_si128(g, 8));
-        b = _mm_add_epi16(b, _mm_srli_si128(b, 8));
-        colour = _mm_shufflelo_epi16(Colour565(_mm_srli_epi16(r, 6), _mm_srli_epi16(g, 6), _mm_srli_epi16(b, 6)), 0x00);
-        colour = _mm_unpacklo_epi64(colour, colour);
-      }
-    }
-    _mm_store_si128(reinterpret_cast<__m128i*>(row + x), colour);
-  }
-#endif
-  return x;
-}
-
-// Mosaic of a bitmap that the cells tile exactly: the cells of one band of
-// `cell` rows are summed column-wise first (16 bits suffice: at most
-// 80 x 255), then across each cell, and the band's filled row is built once
-// and copied to all of its rows.
+// Mosaic of a bitmap that the cells tile exactly. Cells of 2 x 2 go row pair
+// by row pair; larger ones are summed column-wise over a band of `cell` rows
+// first (16 bits suffice: at most 80 x 255), then across each cell, and the
+// band's filled row is built once and copied to all of its rows.
 void MosaicTiled(_KQBMP* bmp, uint32_t cell) {
+  if (cell == 2) {
+    for (uint32_t y = 0; y < bmp->dwHeight; y += 2)
+      kqlib::rows::MosaicPairs(kqlib::Row16(bmp, y), kqlib::Row16(bmp, y + 1), bmp->dwWidth);
+    return;
+  }
   constexpr uint32_t kChunk = 256;
   const uint32_t chunk = cell * (kChunk / cell);
   const uint32_t area = cell * cell;
   const bool powerOfTwo = (area & (area - 1)) == 0;
   int shift = 0;
   while ((1u << shift) < area) ++shift;
-  alignas(16) uint16_t sumR[kChunk], sumG[kChunk], sumB[kChunk], row[kChunk];
+  uint16_t sumR[kChunk], sumG[kChunk], sumB[kChunk], row[kChunk];
   for (uint32_t y0 = 0; y0 < bmp->dwHeight; y0 += cell) {
     for (uint32_t c0 = 0; c0 < bmp->dwWidth; c0 += chunk) {
       const uint32_t n = std::min(chunk, bmp->dwWidth - c0);
       kqlib::rows::SumColumns(kqlib::Row16(bmp, y0) + c0, bmp->dwWidth, cell, n, sumR, sumG, sumB);
-      for (uint32_t x = NarrowCells(sumR, sumG, sumB, n, cell, row); x < n; x += cell) {
+      for (uint32_t x = 0; x < n; x += cell) {
         uint32_t red = 0, green = 0, blue = 0;
         for (uint32_t i = 0; i < cell; ++i) {
           red += sumR[x + i];

@@ -9,9 +9,7 @@
 #include "platform/display.h"
 #include "platform/system.h"
 #include "present_internal.h"
-#include "present_wide.h"
 #include "simd_level.h"
-#include "simd_pixels.h"
 
 namespace {
 
@@ -46,66 +44,28 @@ void WritePixels(const Surface& s, int64_t x, int64_t y, const uint16_t* src, si
   }
 }
 
-#if defined(__SSE2__)
-// 8 x 8 tiles of display columns [x0, x1) and rows [y0, y1) (multiples of 8)
-// onto a display whose columns are contiguous (y pitch +-2 bytes), as on
-// rotated display memory: each block is turned so that a column is one store.
-// `origin` is the pixel shown at (x0, y0), rows `pitch` pixels apart.
-void DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
-                     int64_t y1, const Look& look) {
-#if defined(__x86_64__)
-  if (kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kAvx2) {
-    const int64_t done = kqlib::avx2::DrawColumnTiles(s, origin, pitch, x0, x1, y0, y1, look);
-    origin += done - x0;
-    x0 = done;
-  }
-#endif
-  const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
-  const __m128i delta = _mm_set1_epi16(look.delta);
-  const bool down = s.yPitch == 2;
-  for (int64_t x = x0; x < x1; x += 8) {
-    for (int64_t y = y0; y < y1; y += 8) {
-      // Upward columns take the rows in reverse, so each column comes out in memory order.
-      __m128i block[8];
-      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
-      for (int r = 0; r < 8; ++r) block[down ? r : 7 - r] = kqlib::simd::Load(first + r * pitch);
-      kqlib::simd::Transpose8x8(block);
-      for (int c = 0; c < 8; ++c) {
-        uint16_t* d = s.At(x + c, down ? y : y + 7);
-        const __m128i v = block[c];
-        const __m128i out = look.bright ? kqlib::simd::Brighten(v, delta) : v;
-        if (look.keyed) {
-          kqlib::simd::Store(d, kqlib::simd::Select(_mm_cmpeq_epi16(v, key), kqlib::simd::Load(d), out));
-        } else {
-          kqlib::simd::Store(d, out);
-        }
-      }
-    }
-  }
-}
-
+// Display memory whose columns are contiguous (y pitch +-2 bytes), as on a
+// rotated display: whole tiles through the vector unit, the rest pixel by pixel.
 void DrawColumns16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
-  const int64_t tileX1 = p.x0 + (p.x1 - p.x0) / 8 * 8;
   const int64_t tileY1 = p.y0 + (p.y1 - p.y0) / 8 * 8;
   auto source = [&](int64_t x, int64_t y) { return kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + y)) + p.srcX + x; };
-  if (p.x0 < tileX1 && p.y0 < tileY1) {
-    DrawColumnTiles(s, source(p.x0, p.y0), bmp->dwWidth, p.x0, tileX1, p.y0, tileY1, look);
+  int64_t tileX1 = p.x0;
+  if (p.y0 < tileY1) {
+    tileX1 = kqlib::ActiveKernels().drawColumnTiles(s, source(p.x0, p.y0), bmp->dwWidth, p.x0, p.x1, p.y0, tileY1,
+                                                    look);
   }
   for (int64_t y = p.y0; y < p.y1; ++y) {
     const int64_t from = y < tileY1 ? tileX1 : p.x0;
-    WritePixels(s, from, y, source(from, y), static_cast<size_t>(p.x1 - from), look);
+    if (from < p.x1) WritePixels(s, from, y, source(from, y), static_cast<size_t>(p.x1 - from), look);
   }
 }
-#endif
 
 void Draw16(const Surface& s, const _KQBMP* bmp, const Placement& p, const Look& look) {
   const size_t n = static_cast<size_t>(p.x1 - p.x0);
-#if defined(__SSE2__)
-  if ((s.yPitch == 2 || s.yPitch == -2) && kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kSse2) {
+  if (s.yPitch == 2 || s.yPitch == -2) {
     DrawColumns16(s, bmp, p, look);
     return;
   }
-#endif
   // Bitmap rows and display rows both contiguous and back to back: one run.
   if (s.xPitch == 2 && s.yPitch == static_cast<int64_t>(n) * 2 && bmp->dwWidth == n && p.srcX + p.x0 == 0) {
     const uint16_t* first = kqlib::Row16(bmp, static_cast<uint64_t>(p.srcY + p.y0));
@@ -165,11 +125,10 @@ uint32_t CKQLib::KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int botto
   if (bitmap->wBitCount != 16 && bitmap->wBitCount != 8) return KQ_OK;
 
   Look look{key != kNoKey, CKQBitmapProc::KQ24RGB16Short(key, 6), m_bBrightnessOn != 0, m_nBrightness};
-  kqlib::PaletteScratch scratch;
   const uint16_t* table = nullptr;
   if (bitmap->wBitCount == 8) {
-    if (kqlib::CurrentPalette() == nullptr) return KQERR_NO_PALETTE;
-    table = kqlib::PaletteTable(kqlib::CurrentPalette(), scratch);
+    table = kqlib::CurrentPaletteTable();
+    if (table == nullptr) return KQERR_NO_PALETTE;
   }
   auto* base = static_cast<uint8_t*>(platform::display::BeginDraw());
   if (base == nullptr) return KQ_OK;

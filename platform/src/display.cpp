@@ -1,9 +1,11 @@
 // The display: a 240 x 320 RGB565 surface reached through pitches, as display memory is.
 #include "platform/display.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
+#include <bit>
+#include <cstdio>
 #include <cstring>
 
 #include "backend.h"
@@ -24,7 +26,8 @@ struct DisplayState {
   // Display memory. In the rotated layout it holds 320-pixel rows, one per
   // display column, read from the far end: both pitches are negative.
   std::array<uint16_t, kPixels> memory{};
-  std::array<uint16_t, kPixels> shown{};
+  // The rotated layout's last frame turned upright; the upright layout shows its memory as it lies.
+  std::array<uint16_t, kPixels> turned{};
 };
 
 DisplayState& Display() {
@@ -40,21 +43,19 @@ uint8_t* Base() {
   return memory + (static_cast<size_t>(kWidth - 1) * kHeight + (kHeight - 1)) * 2;
 }
 
-// The upright picture of display memory.
-void CopyShown() {
+// The upright picture of display memory, as EndDraw shows it.
+const uint16_t* Upright() {
   DisplayState& d = Display();
-  if (!Rotated()) {
-    d.shown = d.memory;
-    return;
-  }
+  if (!Rotated()) return d.memory.data();
   const Properties p = GetProperties();
   const uint8_t* base = Base();
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      std::memcpy(&d.shown[static_cast<size_t>(y) * kWidth + x],
+      std::memcpy(&d.turned[static_cast<size_t>(y) * kWidth + x],
                   base + static_cast<ptrdiff_t>(x) * p.xPitch + static_cast<ptrdiff_t>(y) * p.yPitch, 2);
     }
   }
+  return d.turned.data();
 }
 
 }  // namespace
@@ -101,11 +102,14 @@ bool EndDraw() {
   DisplayState& d = Display();
   if (!d.drawing) return false;
   d.drawing = false;
-  CopyShown();
-  char line[32];
-  std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
-  detail::Trace(line);
-  detail::ActiveBackend().Present(d.shown.data());
+  const uint16_t* frame = Upright();
+  // The checksum is for the trace alone: a present nobody records costs nothing but the backend's own.
+  if (detail::TraceRecording()) {
+    char line[32];
+    std::snprintf(line, sizeof line, "present %08x", detail::ShownCrc());
+    detail::Trace(line);
+  }
+  detail::ActiveBackend().Present(frame);
   return true;
 }
 
@@ -126,20 +130,18 @@ void ResetDisplay() {
   auto& d = display::Display();
   d.open = d.input = d.drawing = false;
   d.memory.fill(0);
-  d.shown.fill(0);
+  d.turned.fill(0);
 }
 
-const uint16_t* ShownPixels() { return display::Display().shown.data(); }
+const uint16_t* ShownPixels() {
+  auto& d = display::Display();
+  return display::Rotated() ? d.turned.data() : d.memory.data();
+}
 
 uint32_t ShownCrc() {
-  // Little-endian bytes, whatever the host's order.
-  std::array<uint8_t, display::kWidth * display::kHeight * 2> bytes;
-  const uint16_t* pixels = ShownPixels();
-  for (size_t i = 0; i < display::kWidth * display::kHeight; ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(pixels[i]);
-    bytes[2 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
-  }
-  return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+  // The checksum is over little-endian bytes, which on such a host are the pixels as they lie.
+  static_assert(std::endian::native == std::endian::little);
+  return libdeflate_crc32(0, ShownPixels(), sizeof(uint16_t) * display::kPixels);
 }
 
 }  // namespace detail

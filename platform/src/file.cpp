@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/system.h"
+#include "program_layout.h"
 #include "trace.h"
 
 namespace platform {
@@ -81,7 +82,9 @@ File::~File() { Close(); }
 
 bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
   Close();
-  const std::string name = ToUtf8(path);
+  const std::string name = ToUtf8(mode == Mode::kRead ? detail::ReadLocation(path)
+                                                      : detail::WriteLocation(path, mode == Mode::kCreate));
+  if (name.empty()) return false;
   // Non-blocking, so that a FIFO or a device in a file's place cannot stall
   // the open; it is refused below, and the flag is cleared for what is kept.
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -164,16 +167,21 @@ bool File::Close() {
 
 bool FileExists(const std::wstring& path) {
   struct stat info;
-  return ::stat(ToUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return ::stat(ToUtf8(detail::ReadLocation(path)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool DeleteFileW(const std::wstring& path) { return ::unlink(ToUtf8(path).c_str()) == 0; }
+// Only what the program wrote can go: never a file of the pack.
+bool DeleteFileW(const std::wstring& path) {
+  const std::string name = ToUtf8(detail::WriteLocation(path, false));
+  return !name.empty() && ::unlink(name.c_str()) == 0;
+}
 
 bool ReplaceFile(const std::wstring& from, const std::wstring& to) {
   if (g_faults.failReplace) return false;
-  if (::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) != 0) return false;
+  const std::string source = ToUtf8(detail::WriteLocation(from, false));
+  const std::string target = ToUtf8(detail::WriteLocation(to, false));
+  if (source.empty() || target.empty() || ::rename(source.c_str(), target.c_str()) != 0) return false;
   // Make the new name durable too.
-  const std::string target = ToUtf8(to);
   const size_t slash = target.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "platform/file.h"
 #include "platform/system.h"
+#include "program_layout.h"
 #include "sound_state.h"
 #include "trace.h"
 
@@ -75,9 +76,10 @@ bool PlaySoundW(const wchar_t* path, uint32_t flags) {
     detail::ActiveBackend().StopSoundFile();
     return true;
   }
-  std::wstring full(path);
+  const std::wstring named(path);
   const std::wstring dir = ProgramDirectory();
-  const std::wstring shown = full.compare(0, dir.size(), dir) == 0 ? full.substr(dir.size()) : full;
+  const std::wstring shown = named.compare(0, dir.size(), dir) == 0 ? named.substr(dir.size()) : named;
+  const std::wstring full = detail::ReadLocation(named);
   detail::Trace("sound " + ToUtf8(shown) + " " + hexFlags);
   if (!FileExists(full)) {
     detail::ActiveBackend().StopSoundFile();

@@ -1,10 +1,8 @@
 #include "platform/system.h"
 
-#include <unistd.h>
-
 #include "backend.h"
 #include "platform/file.h"
-#include "platform/runtime_options.h"
+#include "program_layout.h"
 #include "trace.h"
 
 namespace platform {
@@ -14,26 +12,9 @@ uint32_t g_randomState = 1;
 
 }  // namespace
 
-std::wstring GetModuleFileNameW() {
-  std::wstring path;
-  const std::wstring& dir = Options().programDir;
-  if (!dir.empty()) {
-    path = dir;
-    if (path.back() != kPathSeparator) path += kPathSeparator;
-    path += L"tidewick";
-  } else {
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) path = FromUtf8(std::string(buffer, static_cast<size_t>(n)));
-  }
-  return path;
-}
+std::wstring GetModuleFileNameW() { return detail::FindProgramLayout().modulePath; }
 
-std::wstring ProgramDirectory() {
-  const std::wstring module = GetModuleFileNameW();
-  const size_t cut = module.rfind(kPathSeparator);
-  return cut == std::wstring::npos ? std::wstring(1, kPathSeparator) : module.substr(0, cut + 1);
-}
+std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 

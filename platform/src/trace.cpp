@@ -28,9 +28,11 @@ void TraceReset(const std::string& path, bool keepInMemory) {
   sink.lines.clear();
 }
 
+bool TraceRecording() { return Sink().file || Sink().keepInMemory; }
+
 void Trace(const std::string& line) {
+  if (!TraceRecording()) return;
   TraceSink& sink = Sink();
-  if (!sink.file && !sink.keepInMemory) return;
   std::string entry = std::to_string(ActiveBackend().Now()) + " " + line;
   if (sink.file) {
     std::fputs(entry.c_str(), sink.file);

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs the build the way a packager would, into a temporary prefix or as an
-# unpacked .deb, then plays the installed program from elsewhere: an option
-# changed and an outing saved, then a second run that resumes it. The tree is
-# read-only for the runs and is moved once, so it must find its libraries by
-# itself.
+# Plays the program the ways a player gets it, from another working directory,
+# with HOME and XDG_DATA_HOME in a temporary folder: an option changed and an
+# outing saved, then a second run that resumes it.
+#   prefix, deb  installed (into a prefix, or as the unpacked .deb), read-only
+#                and moved once: the files go to the per-user folder, under
+#                each spelling of XDG_DATA_HOME
+#   portable     a copy of the build's program, libraries and pack: the files
+#                go beside the program
+#   dir          installed, with --dir: the files go to that folder
 set -euo pipefail
-how=$1      # prefix | deb
+how=$1      # prefix | deb | portable | dir
 build=$2
 version=$3
+out=$4      # the build's program folder, the pack beside it
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
@@ -15,77 +20,147 @@ cleanup() { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-case $how in
-  prefix)
-    cmake --install "$build" --prefix "$work/tree" >/dev/null
-    prefix=$work/tree
-    ;;
-  deb)
-    (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
-    deb=$(ls "$work"/deb/tidewick_*.deb)
-    depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libsdl2 libjpeg libpng zlib1g libc6; do
-      [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
-    done
-    # What is left, and why: the programs live in bin/ rather than games/, so
-    # that one layout serves both cmake --install and the package; CPack writes
-    # ldconfig calls of its own beside the trigger; KQLib and the platform
-    # library ship inside the game's package, not as packages of their own.
-    lint=$(lintian --fail-on error,warning \
-      --suppress-tags package-section-games-but-contains-no-game,maintscript-calls-ldconfig,package-name-doesnt-match-sonames \
-      "$work"/deb/*.deb 2>&1) || fail "lintian has more to say about the packages: $lint"
-    dpkg-deb -x "$deb" "$work/tree"
-    prefix=$work/tree/usr
-    ;;
-  *) fail "usage: $0 prefix|deb BUILD_DIR VERSION" ;;
-esac
-
-for program in tidewick kqconvert; do
-  runpath=$(readelf -d "$prefix/bin/$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-  [[ $runpath == '$ORIGIN/../'* && -f ${runpath/'$ORIGIN'/$prefix/bin}/libkqlib.so.0 ]] ||
-    fail "$program has RUNPATH '$runpath', which does not lead to the installed libraries"
-done
-for entry in share/tidewick/palette.shp share/applications/org.tidewick.tidewick.desktop \
-             share/metainfo/org.tidewick.tidewick.metainfo.xml share/man/man6/tidewick.6.gz \
-             share/man/man1/kqconvert.1.gz share/doc/tidewick/copyright \
-             share/icons/hicolor/48x48/apps/tidewick.png share/icons/hicolor/scalable/apps/tidewick.svg; do
-  [ -f "$prefix/$entry" ] || fail "$entry is not installed"
-done
-
-# A moved tree still runs: nothing in it points at where it was installed.
-mv "$work/tree" "$work/moved"
-prefix=$work/moved${prefix#"$work/tree"}
-for program in tidewick kqconvert; do
-  [ "$("$prefix/bin/$program" --version)" = "$program $version" ] || fail "$program --version"
-done
-
-cp -r "$prefix/share/tidewick" "$work/writable"
-mkdir -p "$work/home/.local/share" "$work/elsewhere"
-# Root writes through the modes; the checksums catch a write either way.
-before=$(cd "$work/moved" && find . -type f -exec md5sum {} + | sort)
-chmod -R a-w "$work/moved"
-
-play() {
-  (cd "$work/elsewhere" &&
-   HOME=$work/home XDG_DATA_HOME=$work/home/.local/share \
-     "$prefix/bin/tidewick" --headless --dir "$work/writable" --script "$here/$1" --trace "$work/$1.trace")
+install_tree() {
+  case $1 in
+    prefix)
+      cmake --install "$build" --prefix "$work/tree" >/dev/null
+      prefix=$work/tree
+      ;;
+    deb)
+      (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+      deb=$(ls "$work"/deb/tidewick_*.deb)
+      depends=$(dpkg-deb -f "$deb" Depends)
+      for library in libsdl2 libjpeg libpng libdeflate0 libc6; do
+        [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
+      done
+      # What is left, and why: kqconvert is a tool, not a game, so it stays in
+      # /usr/bin beside the game in /usr/games; CPack writes ldconfig calls of
+      # its own beside the trigger; KQLib and the platform library ship inside
+      # the game's package, not as packages of their own.
+      lint=$(lintian --fail-on error,warning \
+        --suppress-tags package-section-games-but-has-usr-bin,maintscript-calls-ldconfig,package-name-doesnt-match-sonames \
+        "$work"/deb/*.deb 2>&1) || fail "lintian has more to say about the packages: $lint"
+      dpkg-deb -x "$deb" "$work/tree"
+      prefix=$work/tree/usr
+      ;;
+  esac
+  for program in games/tidewick bin/kqconvert; do
+    runpath=$(readelf -d "$prefix/$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    [[ $runpath == '$ORIGIN/../'* && -f ${runpath/'$ORIGIN'/$prefix/${program%/*}}/libkqlib.so.0 ]] ||
+      fail "$program has RUNPATH '$runpath', which does not lead to the installed libraries"
+  done
+  for entry in share/tidewick/palette.shp share/applications/org.tidewick.tidewick.desktop \
+               share/metainfo/org.tidewick.tidewick.metainfo.xml share/man/man6/tidewick.6.gz \
+               share/man/man1/kqconvert.1.gz share/doc/tidewick/copyright \
+               share/icons/hicolor/48x48/apps/tidewick.png share/icons/hicolor/scalable/apps/tidewick.svg; do
+    [ -f "$prefix/$entry" ] || fail "$entry is not installed"
+  done
+  # A moved tree still runs: nothing in it points at where it was installed.
+  mv "$work/tree" "$work/moved"
+  prefix=$work/moved${prefix#"$work/tree"}
+  tree=$work/moved
+  [ "$("$prefix/games/tidewick" --version)" = "tidewick $version" ] || fail "tidewick --version"
+  [ "$("$prefix/bin/kqconvert" --version)" = "kqconvert $version" ] || fail "kqconvert --version"
+  tidewick=$prefix/games/tidewick
 }
+
+# Root writes through the modes; the checksums catch a write either way.
+checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat -exec md5sum {} + | sort); }
 volumes() { awk '$2 == "volume" { print $3 }' "$1"; }
 
-play change_option_and_save.script || fail "the first run ended with status $?"
-[ -f "$work/writable/savedata.dat" ] || fail "no savedata.dat after saving"
-grep -q ' timer #0 99 ' "$work/change_option_and_save.script.trace" || fail "the first run started no outing"
-changed=$(volumes "$work/change_option_and_save.script.trace" | tail -1)
-[ "$changed" != "$(volumes "$work/change_option_and_save.script.trace" | head -1)" ] || fail "the volume did not change"
+# play SCRIPT: one run from elsewhere, with $environment and $arguments.
+play() {
+  (cd "$work/elsewhere" &&
+   env "${environment[@]}" HOME="$work/home" \
+     "$tidewick" --headless "${arguments[@]}" --script "$here/$1" --trace "$work/$1.trace") ||
+    fail "the run of $1 ended with status $?"
+}
+fresh_home() {
+  rm -rf "$work/home" "$work/elsewhere" "$work"/*.trace
+  mkdir -p "$work/home" "$work/elsewhere"
+}
+files_written_since() { comm -13 <(echo "$1") <(find "$work" -type f ! -name '*.trace' | sort) | tr '\n' ' '; }
 
-play resume.script || fail "the second run ended with status $?"
-trace=$work/resume.script.trace
-[ "$(volumes "$trace" | head -1)" = "$changed" ] || fail "the second run did not start with the changed volume"
-grep -q ' read savedata.dat$' "$trace" || fail "the second run did not read the save"
-grep -q ' timer #0 99 ' "$trace" || fail "the second run did not resume the outing"
+# plays_and_resumes FOLDER ENV... -- ARGS...: both runs, and the files in FOLDER alone.
+plays_and_resumes() {
+  local expected=$1
+  shift
+  environment=()
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  shift
+  arguments=("$@")
+  fresh_home
+  local files_before
+  files_before=$(find "$work" -type f | sort)
+  play change_option_and_save.script
+  local first=$work/change_option_and_save.script.trace
+  for file in Config.cfg savedata.dat; do
+    [ -f "$expected/$file" ] || fail "no $file in $expected after the first run"
+  done
+  grep -q ' timer #0 99 ' "$first" || fail "the first run started no outing"
+  local changed
+  changed=$(volumes "$first" | tail -1)
+  [ "$changed" != "$(volumes "$first" | head -1)" ] || fail "the volume did not change"
 
-chmod -R u+w "$work/moved"
-[ "$(cd "$work/moved" && find . -type f -exec md5sum {} + | sort)" = "$before" ] || fail "the installed tree changed"
-stray=$(find "$work/home" "$work/elsewhere" -type f)
-[ -z "$stray" ] || fail "files written outside the --dir folder: $stray"
-echo "installed tree ($how) plays, saves and resumes"
+  play resume.script
+  local second=$work/resume.script.trace
+  [ "$(volumes "$second" | head -1)" = "$changed" ] || fail "the second run did not start with the changed volume"
+  grep -q ' read savedata.dat$' "$second" || fail "the second run did not read the save"
+  grep -q ' timer #0 99 ' "$second" || fail "the second run did not resume the outing"
+
+  local written
+  written=$(files_written_since "$files_before")
+  [ "$written" = "$expected/Config.cfg $expected/savedata.dat " ] ||
+    fail "the runs wrote $written, not Config.cfg and savedata.dat in $expected"
+}
+
+case $how in
+  prefix|deb)
+    install_tree "$how"
+    before=$(checksums "$tree")
+    chmod -R a-w "$tree"
+    user=$work/home/.local/share/tidewick
+    plays_and_resumes "$work/xdg/tidewick" XDG_DATA_HOME="$work/xdg" --
+    rm -rf "$work/xdg"
+    # An unset, empty or relative XDG_DATA_HOME means ~/.local/share.
+    plays_and_resumes "$user" -u XDG_DATA_HOME --
+    for folder in "$work/home/.local" "$work/home/.local/share" "$user"; do
+      [ "$(stat -c %a "$folder")" = 700 ] || fail "$folder was made with mode $(stat -c %a "$folder"), not 700"
+    done
+    plays_and_resumes "$user" XDG_DATA_HOME= --
+    plays_and_resumes "$user" XDG_DATA_HOME=xdg --
+    # A per-user folder that cannot be made (a file in its way) takes nothing,
+    # and nothing goes anywhere else instead.
+    fresh_home
+    touch "$work/home/.local"
+    files_before=$(find "$work" -type f | sort)
+    environment=(-u XDG_DATA_HOME) arguments=()
+    play change_option_and_save.script
+    [ -z "$(files_written_since "$files_before")" ] ||
+      fail "with no per-user folder the run wrote $(files_written_since "$files_before")"
+    chmod -R u+w "$tree"
+    [ "$(checksums "$tree")" = "$before" ] || fail "the installed tree changed"
+    ;;
+  portable)
+    mkdir "$work/copy"
+    cp "$out"/tidewick "$out"/lib*.so* "$out"/*.sh[kjpw] "$work/copy/"
+    tidewick=$work/copy/tidewick
+    before=$(checksums "$work/copy")
+    plays_and_resumes "$work/copy" XDG_DATA_HOME="$work/xdg" --
+    [ ! -e "$work/xdg" ] || fail "the portable copy wrote to the per-user folder"
+    [ "$(checksums "$work/copy")" = "$before" ] || fail "the portable copy's files changed"
+    ;;
+  dir)
+    install_tree prefix
+    before=$(checksums "$tree")
+    chmod -R a-w "$tree"
+    cp -r "$prefix/share/tidewick" "$work/writable"
+    chmod -R u+w "$work/writable"
+    plays_and_resumes "$work/writable" XDG_DATA_HOME="$work/xdg" -- --dir "$work/writable"
+    [ ! -e "$work/xdg" ] || fail "a run with --dir wrote to the per-user folder"
+    chmod -R u+w "$tree"
+    [ "$(checksums "$tree")" = "$before" ] || fail "the installed tree changed"
+    ;;
+  *) fail "usage: $0 prefix|deb|portable|dir BUILD_DIR VERSION PROGRAM_DIR" ;;
+esac
+echo "the $how program plays, saves and resumes"

@@ -88,7 +88,7 @@ TEST(LoadBitmap, Failures) {
       {"magic.shk", Bytes{'X', 'Y', 0, 0, 0, 0}},
       {"empty.shk", Bytes{}},
       {"bmp32.shk", kqtest::Bmp(1, 1, 32, 4, {1, 2, 3, 4})},
-      // Decided: sizes beyond the limit, including a negative (top-down) BMP height.
+      // Sizes beyond the limit, including a negative (top-down) BMP height.
       {"huge.shk", kqtest::RawImage(0xFFFFFFFF, 0xFFFFFFFF, 16, {})},
       {"wide.shk", kqtest::RawImage(40000, 1, 8, {})},
       {"topdown.shk", kqtest::Bmp(2, static_cast<uint32_t>(-2), 24, 0, Bytes(12, 0))},
@@ -103,7 +103,7 @@ TEST(LoadBitmap, Failures) {
   }
 }
 
-// Decided: pixels may cost four times the file's size, or one 16-bit 240 x 320
+// Pixels may cost four times the file's size, or one 16-bit 240 x 320
 // screen when that is more; a header claiming beyond it is malformed.
 TEST(LoadBitmap, PixelsBeyondWhatTheFileHoldsAreRefused) {
   constexpr uint32_t kBound8 = 1000 * 1000;  // 8-bit pixels allowed by a file of a quarter of it
@@ -135,7 +135,7 @@ TEST(LoadBitmap, PixelsBeyondWhatTheFileHoldsAreRefused) {
   }
 }
 
-// Decided: files that disagree with themselves load within their data, the
+// Files that disagree with themselves load within their data, the
 // missing bytes as 0, and dwSize is always width x height x bytes per pixel.
 TEST(LoadBitmap, InconsistentFilesStayInsideTheirData) {
   struct Case {
@@ -190,7 +190,7 @@ TEST(LoadPalette, CountsEntriesAndFailures) {
   EXPECT_EQ(std::vector<uint16_t>(three->pEntries, three->pEntries + 3), (std::vector<uint16_t>{1, 0xF800, 0xFFFF}));
   KQReleasePalette(three);
 
-  // Decided: a file shorter than its count gives the missing entries as black.
+  // A file shorter than its count gives the missing entries as black.
   _KQPALETTE* shortFile =
       CKQBitmapProc::LoadPalette(kqtest::Write("short.shp", kqtest::PaletteFile(4, {0x1234, 0x5678})).c_str());
   ASSERT_NE(shortFile, nullptr);

@@ -62,7 +62,7 @@ TEST(CreateBlankBitmap, ByBitCount) {
       {10, 3, 16, KQ_OK, 1, 16, 60},
       {10, 3, 24, KQERR_FORMAT, 0, 0, 90},
       {10, 3, 32, KQERR_FORMAT, 0, 0, 0},
-      {0, 0, 16, KQ_OK, 1, 16, 0},                    // decided: a valid record with nothing to draw
+      {0, 0, 16, KQ_OK, 1, 16, 0},                    // a valid record with nothing to draw
       {0x10000, 0x10000, 16, KQERR_FORMAT, 0, 0, 0},  // beyond the stated limit: cleared
       {32768, 1025, 16, KQERR_FORMAT, 0, 0, 0},
   };

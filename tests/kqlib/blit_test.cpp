@@ -103,8 +103,8 @@ TEST(SemiBlit, MergesTheBitsOfBothPixels) {
   EXPECT_EQ(a.pBits[0], 1);
 }
 
-// Source pixels outside the source (decided: skipped) and palette indices at
-// or beyond the count (decided: 0x0000) must never be read.
+// Source pixels outside the source (skipped) and palette indices at or
+// beyond the count (0x0000) must never be read.
 TEST(Blit, OutsideTheSourceAndThePalette) {
   _KQBMP src, dst;
   CKQBitmapProc::CreateBlankBitmap(&src, 4, 4, 8, 6);
@@ -187,6 +187,53 @@ TEST(Blit, MatchesTheReferenceOnRandomInputs) {
                                                       t.useKey, t.key);
       ASSERT_EQ(got, want) << "trial " << n;
       ASSERT_EQ(std::memcmp(t.dst.pBits, expected.pBits, t.dst.dwSize), 0) << "trial " << n << " pair " << pair;
+    }
+  }
+}
+
+// Sprites: runs of key and of picture, long enough for the fast paths that
+// skip or copy whole groups, over any width, drawn through palettes in which
+// the key colour belongs to no index, to one, or to several.
+TEST(Blit, SpritesOfKeyRunsMatchTheReference) {
+  constexpr uint16_t kKey = 0x001F;
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    std::mt19937 rng(1218);
+    for (int n = 0; n < 900; ++n) {
+      const bool eight = n % 2 == 1;
+      const int keyIndices = n / 2 % 3;
+      std::vector<uint16_t> entries(256);
+      for (uint16_t& e : entries) e = static_cast<uint16_t>(rng() % 0xFFE0 + 0x20);  // never the key
+      if (keyIndices >= 1) entries[rng() % 128] = kKey;
+      if (keyIndices == 2) entries[128 + rng() % 128] = kKey;
+      kqtest::CurrentPalette palette(entries);
+      uint8_t keyIndex = 0;
+      while (keyIndices > 0 && entries[keyIndex] != kKey) ++keyIndex;
+
+      const uint32_t w = 1 + rng() % 300, h = 1 + rng() % 10;
+      _KQBMP src, dst, expected;
+      CKQBitmapProc::CreateBlankBitmap(&src, w, h, eight ? 8 : 16, 6);
+      bool key = rng() % 2 == 0;
+      for (uint32_t i = 0; i < w * h;) {
+        const uint32_t run = 1 + rng() % (rng() % 2 ? 8 : 100);
+        for (uint32_t j = 0; j < run && i < w * h; ++j, ++i) {
+          if (eight) {
+            uint8_t opaque = static_cast<uint8_t>(rng());
+            while (entries[opaque] == kKey) opaque = static_cast<uint8_t>(rng());
+            src.pBits[i] = key ? keyIndex : opaque;
+          } else {
+            reinterpret_cast<uint16_t*>(src.pBits)[i] = key ? kKey : static_cast<uint16_t>(rng() % 0xFFE0 + 0x20);
+          }
+        }
+        key = !key;
+      }
+      kqtest::Random16(&dst, w + rng() % 20, h + rng() % 4, rng);
+      Copy(dst, &expected);
+      const int dstX = static_cast<int>(rng() % 40) - 20, dstY = static_cast<int>(rng() % 6) - 3;
+      const uint32_t want = ref::Blit(&expected, dstX, dstY, &src, 0, 0, 0, 0, 1, kKey, palette.get());
+      ASSERT_EQ(CKQBitmapProc::Blit(&dst, dstX, dstY, &src, 0, 0, 0, 0, 1, kKey), want) << "trial " << n;
+      ASSERT_EQ(std::memcmp(dst.pBits, expected.pBits, dst.dwSize), 0) << "trial " << n << ", " << w << " x " << h;
     }
   }
 }

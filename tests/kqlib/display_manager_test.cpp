@@ -79,7 +79,7 @@ TEST_P(DisplayTest, RefusesWhatDoesNotFit) {
 }
 
 // The fast paths through both layouts against the per-pixel rule, including
-// bitmaps smaller than the display and offsets (decided: display pixels
+// bitmaps smaller than the display and offsets (display pixels
 // without a bitmap pixel under them keep what they showed).
 TEST_P(DisplayTest, MatchesTheReferenceOnRandomInputs) {
   for (kqlib::SimdLevel level : kqtest::Levels()) {

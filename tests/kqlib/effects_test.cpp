@@ -32,12 +32,12 @@ TEST(FillBitmap, FillsClipsAndRefuses) {
   EXPECT_EQ(At(bmp, 2, 2), 0xF800);
   EXPECT_EQ(At(bmp, 3, 2), 0);
   EXPECT_EQ(At(bmp, 0, 0), 0);
-  // Decided: clipped to the bitmap.
+  // Clipped to the bitmap.
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&bmp, 3, 2, 100, 100, 0x001F), KQ_OK);
   EXPECT_EQ(At(bmp, 4, 3), 0x001F);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&bmp, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 1), KQ_OK);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&invalid, 0, 0, 1, 1, 1), KQERR_FORMAT);
-  // Decided: an 8-bit bitmap is left alone.
+  // An 8-bit bitmap is left alone.
   CKQBitmapProc::CreateBlankBitmap(&eight, 2, 2, 8, 6);
   std::memset(eight.pBits, 7, 4);
   EXPECT_EQ(CKQBitmapProc::FillBitmap(&eight, 0, 0, 2, 2, 0xFFFF), KQ_OK);
@@ -75,7 +75,7 @@ TEST(DrawLine, EndPointIsNotDrawn) {
     EXPECT_EQ(CKQBitmapProc::DrawLine(&bmp, c.x1, c.y1, c.x2, c.y2, 0xFFFF), KQ_OK);
     EXPECT_EQ(Drawn(bmp), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
-  // Decided: nothing on records that are not 16-bit with pixels.
+  // Nothing on records that are not 16-bit with pixels.
   _KQBMP invalid, eight;
   EXPECT_EQ(CKQBitmapProc::DrawLine(&invalid, 0, 0, 5, 5, 1), KQ_OK);
   CKQBitmapProc::CreateBlankBitmap(&eight, 4, 4, 8, 6);
@@ -115,7 +115,7 @@ TEST(FadeImage, BrightensDarkensAndKeepsKeyPixels) {
   std::memset(eight.pBits, 9, 4);
   EXPECT_EQ(proc.FadeImage(&eight, 10, 0, 0), KQERR_NOT_16BIT);
   EXPECT_EQ(eight.pBits[0], 9);
-  invalid16.wBitCount = 16;  // decided: a 16-bit record without pixels is refused
+  invalid16.wBitCount = 16;  // a 16-bit record without pixels is refused
   EXPECT_EQ(proc.FadeImage(&invalid16, 10, 0, 0), KQERR_FORMAT);
 }
 
@@ -140,12 +140,30 @@ TEST(FadeImage, MatchesTheReferenceOnRandomInputs) {
   }
 }
 
+// Every pixel value at the amounts where a field's step or its clamp changes.
+TEST(FadeImage, EveryPixelAtTheEdgesOfTheSteps) {
+  const int16_t amounts[] = {-32768, -256, -255, -9, -8, -7, -4, -3, -1, 0, 1, 3, 4, 7, 8, 255, 256, 32767};
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    _KQBMP bmp;
+    CKQBitmapProc::CreateBlankBitmap(&bmp, 256, 256, 16, 6);
+    auto* pixels = reinterpret_cast<uint16_t*>(bmp.pBits);
+    for (int16_t amount : amounts) {
+      for (int i = 0; i < 65536; ++i) pixels[i] = static_cast<uint16_t>(i);
+      ASSERT_EQ(CKQBitmapProc().FadeImage(&bmp, amount, 0, 0), KQ_OK);
+      for (int i = 0; i < 65536; ++i)
+        ASSERT_EQ(pixels[i], ref::SetPixelValue(static_cast<uint16_t>(i), amount)) << "pixel " << i << ", " << amount;
+    }
+  }
+}
+
 TEST(GetPixAvg, AveragesTheFields) {
   _KQBMP bmp;
   Blank16(&bmp, 2, 1, 0);
   reinterpret_cast<uint16_t*>(bmp.pBits)[0] = 0xF800;
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 2, 1), 0x7800);
-  // Decided: the part outside counts as nothing but the divisor stays width x height.
+  // The part outside counts as nothing but the divisor stays width x height.
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 2, 2), ref::GetPixAvg(&bmp, 0, 0, 2, 2));
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, -1, 0, 2, 1), 0x7800);
   EXPECT_EQ(CKQBitmapProc::GetPixAvg(&bmp, 0, 0, 0, 1), 0);
@@ -171,7 +189,7 @@ TEST(MakeMosaic, LevelsAndRefusals) {
   CKQBitmapProc::CreateBlankBitmap(&eight, 4, 4, 8, 6);
   std::memset(eight.pBits, 1, 16);
   eight.pBits[0] = 200;
-  EXPECT_EQ(CKQBitmapProc::MakeMosaic(&eight, 0), KQ_OK);  // decided: left alone
+  EXPECT_EQ(CKQBitmapProc::MakeMosaic(&eight, 0), KQ_OK);  // left alone
   EXPECT_EQ(eight.pBits[0], 200);
 }
 
@@ -181,7 +199,7 @@ TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
     SCOPED_TRACE(kqtest::Name(simd));
     std::mt19937 rng(11);
     for (uint8_t level = 0; level < 7; ++level) {
-      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {37, 23}, {3, 200}, {81, 1}};
+      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {38, 6}, {37, 23}, {3, 200}, {81, 1}};
       for (const auto& [w, h] : sizes) {
         _KQBMP bmp, expected;
         kqtest::Random16(&bmp, w, h, rng);

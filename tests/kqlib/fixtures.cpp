@@ -172,18 +172,6 @@ std::vector<kqlib::SimdLevel> Levels() {
   return levels;
 }
 
-const char* Name(kqlib::SimdLevel level) {
-  switch (level) {
-    case kqlib::SimdLevel::kPortable:
-      return "portable";
-    case kqlib::SimdLevel::kSse2:
-      return "sse2";
-    case kqlib::SimdLevel::kAvx2:
-      return "avx2";
-    case kqlib::SimdLevel::kAvx512:
-      return "avx512";
-  }
-  return "?";
-}
+const char* Name(kqlib::SimdLevel level) { return kqlib::SimdLevelName(level); }
 
 }  // namespace kqtest

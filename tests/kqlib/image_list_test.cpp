@@ -142,7 +142,7 @@ TEST(ImageList, AddsCopiesOfBitmaps) {
   ASSERT_NE(copy->pBits, sprite.pBits);
   const auto* q = reinterpret_cast<uint16_t*>(copy->pBits);
   EXPECT_EQ(q[0], 0x1111);
-  EXPECT_EQ(q[1], 0);  // decided: under the source's key the copy is 0
+  EXPECT_EQ(q[1], 0);  // under the source's key the copy is 0
   EXPECT_EQ(q[2], 0x2222);
 
   _KQBMP odd;

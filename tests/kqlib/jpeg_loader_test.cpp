@@ -194,7 +194,7 @@ TEST(LoadJPEG2, ReadsThePictureBackThroughTheWindow) {
   EXPECT_EQ(second.dwSize, 240u * 320 * 2);
   EXPECT_EQ(kqtest::Pixels16(second), kqtest::Pixels16(first));
 
-  // Decided: beyond the window's 240 x 320, and for a window that is not live, black.
+  // Beyond the window's 240 x 320, and for a window that is not live, black.
   const std::wstring wide = kqtest::Write("wide.shj", kqtest::Jpeg(300, 10, Scene));
   _KQBMP third, fourth;
   ASSERT_EQ(proc.LoadJPEG2(&frame, wide.c_str(), &third), KQ_OK);

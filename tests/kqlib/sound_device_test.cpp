@@ -74,7 +74,7 @@ TEST(Sound, LoadWave) {
   };
   const Case cases[] = {
       {"ok.shw", kqtest::Wave(3, {1, 2, 3}), true, 3},
-      // Decided: a length beyond the file is cut to what the file holds.
+      // A length beyond the file is cut to what the file holds.
       {"liar.shw", kqtest::Wave(0xFFFFFFFF, {1, 2}), true, 2},
       {"empty.shw", kqtest::Wave(0, {}), true, 0},
       {"short.shw", kqtest::Bytes{'R', 'I', 'F', 'F', 0, 0}, false, 0},

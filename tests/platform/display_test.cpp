@@ -14,6 +14,27 @@ namespace display = platform::display;
 
 uint16_t Tell(int x, int y) { return static_cast<uint16_t>(x * 331 + y * 7); }
 
+// The trace's checksum by its definition: CRC-32 over the shown pixels as little-endian bytes.
+uint32_t ReferenceCrc(const uint16_t* pixels) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (int i = 0; i < display::kWidth * display::kHeight; ++i) {
+    for (const uint8_t byte : {static_cast<uint8_t>(pixels[i]), static_cast<uint8_t>(pixels[i] >> 8)}) {
+      crc ^= byte;
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+void ExpectCoordinatesShown() {
+  const uint16_t* shown = platform::headless::DisplayPixels();
+  EXPECT_EQ(shown[0], Tell(0, 0));
+  EXPECT_EQ(shown[239], Tell(239, 0));
+  EXPECT_EQ(shown[319 * 240 + 5], Tell(5, 319));
+  EXPECT_EQ(shown[100 * 240 + 200], Tell(200, 100));
+  EXPECT_EQ(platform::headless::DisplayCrc(), ReferenceCrc(shown));
+}
+
 // Draws a picture whose pixels tell their coordinates, through the pitches.
 void DrawCoordinates() {
   const display::Properties p = display::GetProperties();
@@ -46,11 +67,7 @@ TEST_P(DisplayTest, PresentsThroughItsPitchesUpright) {
     EXPECT_LT(p.yPitch, 0);
   }
   DrawCoordinates();
-  const uint16_t* shown = platform::headless::DisplayPixels();
-  EXPECT_EQ(shown[0], Tell(0, 0));
-  EXPECT_EQ(shown[239], Tell(239, 0));
-  EXPECT_EQ(shown[319 * 240 + 5], Tell(5, 319));
-  EXPECT_EQ(shown[100 * 240 + 200], Tell(200, 100));
+  ExpectCoordinatesShown();
   const auto presents = platform::headless::TraceEvents("present");
   ASSERT_EQ(presents.size(), 1u);
   char expected[32];
@@ -58,6 +75,18 @@ TEST_P(DisplayTest, PresentsThroughItsPitchesUpright) {
   EXPECT_EQ(presents[0], expected);
   EXPECT_TRUE(display::Close());
   EXPECT_FALSE(display::Close());
+}
+
+// Without a trace the checksum is skipped, not the picture.
+TEST_P(DisplayTest, PresentsWhatNoTraceRecords) {
+  platform::Start({.keepTraceInMemory = false, .rotatedDisplay = GetParam()});
+  RecordingWindow frame;
+  frame.CreateFrame(L"Tidewick");
+  ASSERT_TRUE(display::Open(&frame, display::kOpenFullScreen));
+  DrawCoordinates();
+  ExpectCoordinatesShown();
+  EXPECT_TRUE(platform::headless::TraceLines().empty());
+  EXPECT_TRUE(display::Close());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DisplayTest, ::testing::Values(false, true));

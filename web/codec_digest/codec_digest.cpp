@@ -1,8 +1,8 @@
 // Prints digests of what the platform's codecs make of every JPEG picture in a
-// folder: the decodes at both depths, the zlib checksum of the 16-bit one and
+// folder: the decodes at both depths, the display's checksum (CRC-32) of the 16-bit one and
 // the PNG written from it, so a WebAssembly build can be compared with the native one.
 // Usage: codec_digest PICTURES_DIR SCRATCH_DIR
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,7 +89,7 @@ void Digest(const std::filesystem::path& picture, const std::filesystem::path& s
                 static_cast<unsigned long long>(Fnv1a(d.bits, size)));
     if (depth == 16) {
       const std::vector<uint8_t> png = AsPng(d, scratch);
-      std::printf(" crc32 %08lx png %zu %016llx", crc32(0L, d.bits, static_cast<uInt>(size)), png.size(),
+      std::printf(" crc32 %08x png %zu %016llx", libdeflate_crc32(0, d.bits, size), png.size(),
                   static_cast<unsigned long long>(Fnv1a(png.data(), png.size())));
     }
     std::printf("\n");

@@ -10,7 +10,18 @@ enum class BackendKind { kInteractive, kHeadless };
 
 struct RuntimeOptions {
   BackendKind backend = BackendKind::kHeadless;
-  std::wstring programDir;  // empty: the directory of the running program
+  // Where the game's files are named. Empty: the running program's own
+  // directory when it holds the pack (a portable copy, the build tree), else
+  // <its directory>/../share/tidewick/, whose writes go to the per-user folder
+  // ($XDG_DATA_HOME/tidewick, or ~/.local/share/tidewick).
+  std::wstring programDir;
+  // Where the files written to the program directory go instead, for a build
+  // or backend that keeps them elsewhere; reads look there first. Empty: as
+  // above.
+  std::wstring userDir;
+  // A file every asset pack holds, by which a directory is known to hold one.
+  // Empty: the running program's directory is taken as it is.
+  std::wstring packMarker;
   std::string tracePath;    // headless: where the trace goes (empty: none)
   bool keepTraceInMemory = true;  // for headless::TraceLines
   // Desktop

@@ -7,9 +7,12 @@
 namespace platform {
 
 // Full path of the running program, never shortened: a cut path would name
-// another folder. With --dir the program is taken to live in that directory.
+// another folder. With --dir, or installed apart from its pack, the program is
+// taken to live in the pack's directory.
 std::wstring GetModuleFileNameW();
-// The program directory with a trailing separator.
+// The program directory with a trailing separator: where the game names its
+// files. What is written there may go to a folder of the user's instead
+// (RuntimeOptions::userDir, and the installed lookup beside it).
 std::wstring ProgramDirectory();
 
 uint32_t GetTickCount();

@@ -1,0 +1,255 @@
+// The AVX2 row kernels: sixteen pixels at a time, compiled for AVX2 function
+// by function and reached only through the table of a processor that has it.
+#include <immintrin.h>
+
+#include "portable_rows.h"
+#include "row_kernels.h"
+#include "sse2_kernels.h"
+#include "wide_pixels.h"
+
+namespace kqlib {
+
+namespace {
+
+KQ_AVX2 inline __m256i Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KQ_AVX2 inline void Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+// Key lanes keep dst; vectors without key are stored without reading dst.
+KQ_AVX2 inline void StoreUnlessKey(uint16_t* dst, __m256i colours, __m256i isKey) {
+  const int bits = _mm256_movemask_epi8(isKey);
+  if (bits == -1) return;
+  Store(dst, bits == 0 ? colours : _mm256_blendv_epi8(colours, Load(dst), isKey));
+}
+
+// Rows of fewer than 16 pixels: two overlapping halves, or pixel by pixel.
+KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
+  if (n < 8) {
+    portable::CopyKeyed16(dst, src, n, key);
+    return;
+  }
+  for (size_t i : {size_t{0}, n - 8}) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(d, _mm_blendv_epi8(s, _mm_loadu_si128(d), _mm_cmpeq_epi16(s, k)));
+  }
+}
+
+// Sprites are mostly long runs of key or of picture: 64 pixels are tested at
+// once, and only groups that mix the two blend, without a branch per vector.
+KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
+    const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
+    const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
+    if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(ka, kb), _mm256_or_si256(kc, kd)), _mm256_set1_epi8(-1))) {
+      Store(dst + i, a);
+      Store(dst + i + 16, b);
+      Store(dst + i + 32, c);
+      Store(dst + i + 48, d);
+      continue;
+    }
+    if (_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(ka, kb), _mm256_and_si256(kc, kd))) == -1) continue;
+    StoreUnlessKey(dst + i, a, ka);
+    StoreUnlessKey(dst + i + 16, b, kb);
+    StoreUnlessKey(dst + i + 32, c, kc);
+    StoreUnlessKey(dst + i + 48, d, kd);
+  }
+  if (i == n) return;
+  if (n < 16) {
+    CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
+    return;
+  }
+  // The last vector ends at n and may overlap the one before it: blending a
+  // pixel twice with the same source gives what blending it once gave.
+  for (;; i += 16) {
+    if (i + 16 > n) i = n - 16;
+    const __m256i s = Load(src + i);
+    Store(dst + i, _mm256_blendv_epi8(s, Load(dst + i), _mm256_cmpeq_epi16(s, k)));
+    if (i + 16 == n) return;
+  }
+}
+
+KQ_AVX2 void CopyKeyed16(const Rect16& rect, uint16_t key) {
+  const Rect16 r = rect;  // in registers: vector stores may alias anything
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
+}
+
+template <bool kUp, bool kKeyed>
+KQ_AVX2 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
+  const simd::Steps256 step = simd::BrightnessStep256(delta);
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i s = Load(src + i);
+    const __m256i bright = simd::Brighten256<kUp>(s, step);
+    Store(dst + i, kKeyed ? _mm256_blendv_epi8(bright, Load(dst + i), _mm256_cmpeq_epi16(s, k)) : bright);
+  }
+  portable::Brighten16(dst + i, src + i, n - i, delta, kKeyed, key);
+}
+
+KQ_AVX2 void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
+  if (delta >= 0) {
+    keyed ? BrightenRun<true, true>(dst, src, n, delta, key) : BrightenRun<true, false>(dst, src, n, delta, key);
+  } else {
+    keyed ? BrightenRun<false, true>(dst, src, n, delta, key) : BrightenRun<false, false>(dst, src, n, delta, key);
+  }
+}
+
+KQ_AVX2 void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
+  // Pixels 0-3 come from the 16 bytes at src, pixels 4-7 from the 16 at src + 8.
+  const __m128i blueLow = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i blueHigh = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 4, -1, 7, -1, 10, -1, 13, -1);
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i two = _mm_set1_epi8(2);
+  const __m128i greenLow = _mm_add_epi8(blueLow, _mm_and_si128(one, _mm_cmpgt_epi8(blueLow, _mm_set1_epi8(-1))));
+  const __m128i greenHigh = _mm_add_epi8(blueHigh, _mm_and_si128(one, _mm_cmpgt_epi8(blueHigh, _mm_set1_epi8(-1))));
+  const __m128i redLow = _mm_add_epi8(blueLow, _mm_and_si128(two, _mm_cmpgt_epi8(blueLow, _mm_set1_epi8(-1))));
+  const __m128i redHigh = _mm_add_epi8(blueHigh, _mm_and_si128(two, _mm_cmpgt_epi8(blueHigh, _mm_set1_epi8(-1))));
+  size_t i = 0;
+  // Reads only the 3 bytes of each pixel: the last load ends at src + 3 * i + 24.
+  for (; i + 8 <= n; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i + 8));
+    const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(a, blueLow), _mm_shuffle_epi8(b, blueHigh));
+    const __m128i green = _mm_or_si128(_mm_shuffle_epi8(a, greenLow), _mm_shuffle_epi8(b, greenHigh));
+    const __m128i red = _mm_or_si128(_mm_shuffle_epi8(a, redLow), _mm_shuffle_epi8(b, redHigh));
+    const __m128i pixel = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(red, _mm_set1_epi16(0xF8)), 8),
+                                                    _mm_slli_epi16(_mm_and_si128(green, _mm_set1_epi16(0xFC)), 3)),
+                                       _mm_srli_epi16(blue, 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pixel);
+  }
+  portable::Bgr24To565(dst + i, src + 3 * i, n - i);
+}
+
+KQ_AVX2 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
+                        uint16_t* blue) {
+  const __m256i lowByte = _mm256_set1_epi16(0xFF);
+  const __m256i blueField = _mm256_set1_epi16(0xF8);
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) {
+    __m256i r = _mm256_setzero_si256(), g = r, b = r;
+    const uint16_t* p = first + x;
+    for (size_t y = 0; y < rows; ++y, p += pitch) {
+      const __m256i v = Load(p);
+      r = _mm256_add_epi16(r, _mm256_srli_epi16(v, 8));
+      g = _mm256_add_epi16(g, _mm256_and_si256(_mm256_srli_epi16(v, 3), lowByte));
+      b = _mm256_add_epi16(b, _mm256_and_si256(_mm256_slli_epi16(v, 3), blueField));
+    }
+    Store(red + x, r);
+    Store(green + x, g);
+    Store(blue + x, b);
+  }
+  portable::SumColumns(first + x, pitch, rows, n - x, red + x, green + x, blue + x);
+}
+
+KQ_AVX2 void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) {
+    const __m256i cells = simd::MosaicCells256(Load(top + x), Load(bottom + x));
+    Store(top + x, cells);
+    Store(bottom + x, cells);
+  }
+  portable::MosaicPairs(top + x, bottom + x, n - x);
+}
+
+// Each 128-bit half of r[0..7] is an 8 x 8 block; both are turned at once.
+KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
+  const __m256i t0 = _mm256_unpacklo_epi16(r[0], r[1]), t1 = _mm256_unpackhi_epi16(r[0], r[1]);
+  const __m256i t2 = _mm256_unpacklo_epi16(r[2], r[3]), t3 = _mm256_unpackhi_epi16(r[2], r[3]);
+  const __m256i t4 = _mm256_unpacklo_epi16(r[4], r[5]), t5 = _mm256_unpackhi_epi16(r[4], r[5]);
+  const __m256i t6 = _mm256_unpacklo_epi16(r[6], r[7]), t7 = _mm256_unpackhi_epi16(r[6], r[7]);
+  const __m256i u0 = _mm256_unpacklo_epi32(t0, t2), u1 = _mm256_unpackhi_epi32(t0, t2);
+  const __m256i u2 = _mm256_unpacklo_epi32(t1, t3), u3 = _mm256_unpackhi_epi32(t1, t3);
+  const __m256i u4 = _mm256_unpacklo_epi32(t4, t6), u5 = _mm256_unpackhi_epi32(t4, t6);
+  const __m256i u6 = _mm256_unpacklo_epi32(t5, t7), u7 = _mm256_unpackhi_epi32(t5, t7);
+  r[0] = _mm256_unpacklo_epi64(u0, u4);
+  r[1] = _mm256_unpackhi_epi64(u0, u4);
+  r[2] = _mm256_unpacklo_epi64(u1, u5);
+  r[3] = _mm256_unpackhi_epi64(u1, u5);
+  r[4] = _mm256_unpacklo_epi64(u2, u6);
+  r[5] = _mm256_unpackhi_epi64(u2, u6);
+  r[6] = _mm256_unpacklo_epi64(u3, u7);
+  r[7] = _mm256_unpackhi_epi64(u3, u7);
+}
+
+enum class Shade { kNone, kUp, kDown };
+
+// As in the SSE2 tiles: what the inner loops test is a template parameter.
+template <Shade kShade, bool kKeyed, bool kDown>
+KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                      int64_t y1, const Look& look) {
+  const __m256i key = _mm256_set1_epi16(static_cast<short>(look.key));
+  const simd::Steps256 step = simd::BrightnessStep256(look.delta);
+  const int64_t right = 8 * s.xPitch;  // from a column to the one eight to its right, in bytes
+  int64_t x = x0;
+  for (; x + 16 <= x1; x += 16) {
+    for (int64_t y = y0; y < y1; y += 8) {
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
+      __m256i block[8];
+      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
+#pragma GCC unroll 8
+      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
+      Transpose2x8x8(block);
+      auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
+#pragma GCC unroll 8
+      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+        auto* left = reinterpret_cast<__m128i*>(column);
+        auto* farther = reinterpret_cast<__m128i*>(column + right);
+        const __m256i v = block[c];
+        __m256i out = v;
+        if constexpr (kShade == Shade::kUp) out = simd::Brighten256<true>(v, step);
+        if constexpr (kShade == Shade::kDown) out = simd::Brighten256<false>(v, step);
+        if constexpr (kKeyed) {
+          const __m256i old =
+              _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(left)), _mm_loadu_si128(farther), 1);
+          out = _mm256_blendv_epi8(out, old, _mm256_cmpeq_epi16(v, key));
+        }
+        _mm_storeu_si128(left, _mm256_castsi256_si128(out));
+        _mm_storeu_si128(farther, _mm256_extracti128_si256(out, 1));
+      }
+    }
+  }
+  return x;
+}
+
+template <Shade kShade>
+KQ_AVX2 int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
+                            int64_t y0, int64_t y1, const Look& look) {
+  const bool down = s.yPitch == 2;
+  if (look.keyed) {
+    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+  }
+  return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
+              : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
+}
+
+KQ_AVX2 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1,
+                                int64_t y0, int64_t y1, const Look& look) {
+  int64_t x = x0;
+  if (!look.bright) {
+    x = ShadedTiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
+  } else if (look.delta >= 0) {
+    x = ShadedTiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
+  } else {
+    x = ShadedTiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
+  }
+  return sse2::DrawColumnTiles(s, origin + (x - x0), pitch, x, x1, y0, y1, look);
+}
+
+}  // namespace
+
+RowKernels Avx2Kernels() {
+  RowKernels k = Sse2Kernels();
+  k.copyKeyed16 = CopyKeyed16;
+  k.brighten16 = Brighten16;
+  k.bgr24To565 = Bgr24To565;
+  k.sumColumns = SumColumns;
+  k.mosaicPairs = MosaicPairs;
+  k.drawColumnTiles = DrawColumnTiles;
+  return k;
+}
+
+}  // namespace kqlib

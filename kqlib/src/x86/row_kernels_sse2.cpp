@@ -1,0 +1,274 @@
+// The SSE2 row kernels, the x86-64 baseline: eight pixels at a time.
+#include <emmintrin.h>
+
+#include "portable_rows.h"
+#include "row_kernels.h"
+#include "sse2_kernels.h"
+#include "sse2_pixels.h"
+
+namespace kqlib {
+
+namespace {
+
+using simd::Brighten;
+using simd::Load;
+using simd::Select;
+using simd::Store;
+
+// Sixteen pixels whose key lanes keep dst: pairs of vectors without key are
+// stored without reading dst, pairs of key are skipped.
+inline void CopyKeyedPair(uint16_t* dst, __m128i a, __m128i b, __m128i k) {
+  const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
+  const int keys = _mm_movemask_epi8(_mm_packs_epi16(ka, kb));
+  if (keys == 0xFFFF) return;
+  if (keys == 0) {
+    Store(dst, a);
+    Store(dst + 8, b);
+    return;
+  }
+  Store(dst, Select(ka, Load(dst), a));
+  Store(dst + 8, Select(kb, Load(dst + 8), b));
+}
+
+// Sprites are mostly long runs of key or of picture: they are tested sixteen
+// pixels at a time, and only pixels where the two meet blend.
+inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
+  if (n < 8) {
+    portable::CopyKeyed16(dst, src, n, key);
+    return;
+  }
+  // The last vector ends at n and may overlap the one before it: blending a
+  // pixel twice with the same source gives what blending it once gave.
+  for (; i < n; i += 8) {
+    if (i + 8 > n) i = n - 8;
+    const __m128i s = Load(src + i);
+    Store(dst + i, Select(_mm_cmpeq_epi16(s, k), Load(dst + i), s));
+  }
+}
+
+void CopyKeyed16(const Rect16& rect, uint16_t key) {
+  const Rect16 r = rect;  // in registers: vector stores may alias anything
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (size_t y = 0; y < r.rows; ++y) CopyKeyedRow(r.dst + y * r.dstPitch, r.src + y * r.srcPitch, r.n, k, key);
+}
+
+void Semi16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask) {
+  const __m128i keepDst = _mm_set1_epi16(static_cast<short>(0x9492));
+  const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    Store(dst + i, _mm_or_si128(_mm_and_si128(Load(dst + i), keepDst), _mm_and_si128(Load(src + i), m)));
+  portable::Semi16(dst + i, src + i, n - i, mask);
+}
+
+void SemiKeyed16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t mask, uint16_t key) {
+  const __m128i keepDst = _mm_set1_epi16(static_cast<short>(0x9492));
+  const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = Load(src + i);
+    const __m128i d = Load(dst + i);
+    const __m128i merged = _mm_or_si128(_mm_and_si128(d, keepDst), _mm_and_si128(s, m));
+    Store(dst + i, Select(_mm_cmpeq_epi16(s, k), d, merged));
+  }
+  portable::SemiKeyed16(dst + i, src + i, n - i, mask, key);
+}
+
+void Index8(const Rect8To16& rect, const uint16_t* table) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    if (r.n < 8) {
+      portable::Index8(dst, src, r.n, table);
+      continue;
+    }
+    for (size_t i = 0; i < r.n; i += 8) {
+      if (i + 8 > r.n) i = r.n - 8;  // the last step overlaps the one before it
+      Store(dst + i, simd::Lookup8(src + i, table));
+    }
+  }
+}
+
+void Index8Keyed(const Rect8To16& rect, const uint16_t* table, uint16_t key) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    if (r.n < 8) {
+      portable::Index8Keyed(dst, src, r.n, table, key);
+      continue;
+    }
+    for (size_t i = 0; i < r.n; i += 8) {
+      if (i + 8 > r.n) i = r.n - 8;  // the last step overlaps the one before it
+      const __m128i colours = simd::Lookup8(src + i, table);
+      Store(dst + i, Select(_mm_cmpeq_epi16(colours, k), Load(dst + i), colours));
+    }
+  }
+}
+
+// Key runs are found on the indices, sixteen at a time, before any lookup.
+__attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint8_t* src, const uint16_t* table,
+                                                       __m128i k) {
+  const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), k);
+  const int keys = _mm_movemask_epi8(isKey);
+  if (keys == 0xFFFF) return;
+  if (keys == 0) {
+    Store(dst, simd::Lookup8(src, table));
+    Store(dst + 8, simd::Lookup8(src + 8, table));
+    return;
+  }
+  if ((keys & 0xFF) != 0xFF) Store(dst, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst), simd::Lookup8(src, table)));
+  if ((keys >> 8) != 0xFF)
+    Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
+}
+
+void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIndex) {
+  const Rect8To16 r = rect;  // in registers: vector stores may alias anything
+  const __m128i k = _mm_set1_epi8(static_cast<char>(keyIndex));
+  for (size_t y = 0; y < r.rows; ++y) {
+    uint16_t* dst = r.dst + y * r.dstPitch;
+    const uint8_t* src = r.src + y * r.srcPitch;
+    if (r.n < 16) {
+      portable::Index8SkipIndex(dst, src, r.n, table, keyIndex);
+      continue;
+    }
+    size_t i = 0;
+    for (; i + 16 <= r.n; i += 16) SkipIndex16(dst + i, src + i, table, k);
+    // The last step ends at n, over pixels already drawn: drawing them again gives the same.
+    if (i < r.n) SkipIndex16(dst + r.n - 16, src + r.n - 16, table, k);
+  }
+}
+
+template <bool kUp, bool kKeyed>
+void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
+  const simd::Steps128 step = simd::BrightnessStep(delta);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = Load(src + i);
+    const __m128i bright = Brighten<kUp>(s, step);
+    Store(dst + i, kKeyed ? Select(_mm_cmpeq_epi16(s, k), Load(dst + i), bright) : bright);
+  }
+  portable::Brighten16(dst + i, src + i, n - i, delta, kKeyed, key);
+}
+
+void Brighten16(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, bool keyed, uint16_t key) {
+  if (delta >= 0) {
+    keyed ? BrightenRun<true, true>(dst, src, n, delta, key) : BrightenRun<true, false>(dst, src, n, delta, key);
+  } else {
+    keyed ? BrightenRun<false, true>(dst, src, n, delta, key) : BrightenRun<false, false>(dst, src, n, delta, key);
+  }
+}
+
+void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
+                uint16_t* blue) {
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  const __m128i blueField = _mm_set1_epi16(0xF8);
+  size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    __m128i r = _mm_setzero_si128(), g = r, b = r;
+    const uint16_t* p = first + x;
+    for (size_t y = 0; y < rows; ++y, p += pitch) {
+      const __m128i v = Load(p);
+      r = _mm_add_epi16(r, _mm_srli_epi16(v, 8));
+      g = _mm_add_epi16(g, _mm_and_si128(_mm_srli_epi16(v, 3), lowByte));
+      b = _mm_add_epi16(b, _mm_and_si128(_mm_slli_epi16(v, 3), blueField));
+    }
+    Store(red + x, r);
+    Store(green + x, g);
+    Store(blue + x, b);
+  }
+  portable::SumColumns(first + x, pitch, rows, n - x, red + x, green + x, blue + x);
+}
+
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
+  size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m128i cells = simd::MosaicCells(Load(top + x), Load(bottom + x));
+    Store(top + x, cells);
+    Store(bottom + x, cells);
+  }
+  portable::MosaicPairs(top + x, bottom + x, n - x);
+}
+
+enum class Shade { kNone, kUp, kDown };
+
+// Everything a tile's inner loops test is a template parameter, so that the
+// block stays in registers and the loops unroll.
+template <Shade kShade, bool kKeyed, bool kDown>
+int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
+              const Look& look) {
+  const __m128i key = _mm_set1_epi16(static_cast<short>(look.key));
+  const simd::Steps128 step = simd::BrightnessStep(look.delta);
+  int64_t x = x0;
+  for (; x + 8 <= x1; x += 8) {
+    for (int64_t y = y0; y < y1; y += 8) {
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
+      __m128i block[8];
+      const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
+#pragma GCC unroll 8
+      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
+      simd::Transpose8x8(block);
+      auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
+#pragma GCC unroll 8
+      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+        auto* d = reinterpret_cast<uint16_t*>(column);
+        const __m128i v = block[c];
+        __m128i out = v;
+        if constexpr (kShade == Shade::kUp) out = Brighten<true>(v, step);
+        if constexpr (kShade == Shade::kDown) out = Brighten<false>(v, step);
+        if constexpr (kKeyed) out = Select(_mm_cmpeq_epi16(v, key), Load(d), out);
+        Store(d, out);
+      }
+    }
+  }
+  return x;
+}
+
+template <Shade kShade>
+int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                    int64_t y1, const Look& look) {
+  const bool down = s.yPitch == 2;
+  if (look.keyed) {
+    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+  }
+  return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
+              : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
+}
+
+}  // namespace
+
+namespace sse2 {
+
+// 8 x 8 tiles, each turned so that a display column is one store.
+int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                        int64_t y1, const Look& look) {
+  if (!look.bright) return ShadedTiles<Shade::kNone>(s, origin, pitch, x0, x1, y0, y1, look);
+  if (look.delta >= 0) return ShadedTiles<Shade::kUp>(s, origin, pitch, x0, x1, y0, y1, look);
+  return ShadedTiles<Shade::kDown>(s, origin, pitch, x0, x1, y0, y1, look);
+}
+
+}  // namespace sse2
+
+RowKernels Sse2Kernels() {
+  RowKernels k = PortableKernels();
+  k.copyKeyed16 = CopyKeyed16;
+  k.semi16 = Semi16;
+  k.semiKeyed16 = SemiKeyed16;
+  k.index8 = Index8;
+  k.index8Keyed = Index8Keyed;
+  k.index8SkipIndex = Index8SkipIndex;
+  k.brighten16 = Brighten16;
+  k.sumColumns = SumColumns;
+  k.mosaicPairs = MosaicPairs;
+  k.drawColumnTiles = sse2::DrawColumnTiles;
+  return k;
+}
+
+}  // namespace kqlib

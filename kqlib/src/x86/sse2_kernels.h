@@ -1,0 +1,14 @@
+// The SSE2 kernels that the wider units fall back to for what is left over.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "present_internal.h"
+
+namespace kqlib::sse2 {
+
+int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
+                        int64_t y1, const Look& look);
+
+}  // namespace kqlib::sse2

@@ -1,0 +1,63 @@
+// AVX2 and AVX-512 building blocks, compiled function by function for those
+// units; only the kernel tables of those units (row_kernels.h) call them.
+#pragma once
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "sse2_pixels.h"
+
+#define KQ_AVX2 __attribute__((target("avx2")))
+#define KQ_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+namespace kqlib::simd {
+
+struct Steps256 {
+  __m256i red, green, blue;
+};
+KQ_AVX2 inline Steps256 BrightnessStep256(int16_t delta) {
+  const BrightnessSteps s = StepsFor(delta);
+  return {_mm256_set1_epi16(static_cast<short>(s.red << 11)), _mm256_set1_epi16(static_cast<short>(s.green << 5)),
+          _mm256_set1_epi16(static_cast<short>(s.red))};
+}
+
+// Brighten (sse2_pixels.h) on 16 pixels.
+template <bool kUp>
+KQ_AVX2 inline __m256i Brighten256(__m256i p, const Steps256& step) {
+  const __m256i redField = _mm256_set1_epi16(static_cast<short>(0xF800));
+  const __m256i greenTop = _mm256_set1_epi16(0x07C0);
+  const __m256i blueField = _mm256_set1_epi16(0x001F);
+  __m256i red, green, blue;
+  if constexpr (kUp) {
+    red = _mm256_and_si256(_mm256_adds_epu16(_mm256_and_si256(p, redField), step.red), redField);
+    green = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, greenTop), step.green), _mm256_set1_epi16(0x07E0));
+    blue = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, blueField), step.blue), blueField);
+  } else {
+    const __m256i zero = _mm256_setzero_si256();
+    red = _mm256_subs_epu16(_mm256_and_si256(p, redField), step.red);
+    green = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, greenTop), step.green), zero);
+    blue = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, blueField), step.blue), zero);
+  }
+  return _mm256_or_si256(_mm256_or_si256(red, green), blue);
+}
+
+// MosaicCells (sse2_pixels.h) on sixteen pixels of two rows.
+KQ_AVX2 inline __m256i MosaicCells256(__m256i a, __m256i b) {
+  const __m256i lowByte = _mm256_set1_epi16(0xFF);
+  const __m256i blueField = _mm256_set1_epi16(0x1F);
+  const __m256i ones = _mm256_set1_epi16(1);
+  const __m256i red = _mm256_madd_epi16(_mm256_add_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8)), ones);
+  const __m256i green = _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi16(a, 3), lowByte),
+                                                           _mm256_and_si256(_mm256_srli_epi16(b, 3), lowByte)),
+                                          ones);
+  const __m256i blue =
+      _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(a, blueField), _mm256_and_si256(b, blueField)), ones);
+  const __m256i colour = _mm256_or_si256(
+      _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(red, 6), _mm256_set1_epi32(0xF800)),
+                      _mm256_and_si256(_mm256_slli_epi32(green, 1), _mm256_set1_epi32(0x07E0))),
+      _mm256_srli_epi32(blue, 2));
+  return _mm256_or_si256(colour, _mm256_slli_epi32(colour, 16));
+}
+
+}  // namespace kqlib::simd
