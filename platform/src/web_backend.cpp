@@ -62,9 +62,6 @@ EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
 EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
 EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
 
-// Keeps what the program wrote since the last turn (program_folder.pre.js).
-EM_JS(void, KeepWrittenFiles, (), { Module.tidewickKeepWrites(); });
-
 EM_JS(void, WatchVisibility, (), {
   document.addEventListener("visibilitychange", () => Module.tidewickPageEvent(document.hidden ? 4 : 3, 0, 0));
 });
@@ -135,7 +132,6 @@ class WebBackend final : public Backend {
         Deliver(next);
       }
       FireDueTimers(Now());
-      KeepWrittenFiles();
       const uint64_t now = Now();
       const uint64_t due = NextTimerDue();
       if (Queue().empty() && due > now) WaitForPage(static_cast<double>(std::min<uint64_t>(due - now, 1000)));

@@ -31,12 +31,21 @@ async function tap(page, x, y) {
   else await page.mouse.click(px, py);
 }
 
-// The kept save's bytes in the page (null when there is none), once stored.
-async function keptSave(page) {
-  return page.evaluate(async () => {
-    await Module.tidewickSaved;
-    return FS.analyzePath("/save/savedata.dat").exists ? Array.from(FS.readFile("/save/savedata.dat")) : null;
-  });
+const KEPT = "/save/tidewick/savedata.dat";
+
+// The save as IndexedDB holds it for the page (null when it holds none).
+function keptSave(page) {
+  return page.evaluate(async (name) => {
+    const request = (call) => new Promise((resolve, reject) => {
+      const pending = call();
+      pending.onsuccess = () => resolve(pending.result);
+      pending.onerror = () => reject(pending.error);
+    });
+    const db = await request(() => indexedDB.open("/save"));
+    const entry = await request(() => db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(name));
+    db.close();
+    return entry ? Array.from(entry.contents) : null;
+  }, KEPT);
 }
 
 test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu and a save that a reload resumes", async () => {
@@ -71,7 +80,8 @@ test("the title gives way to the menu; taps lead through the map into an outing,
     await waitForScreen(page, shots["ingame-menu.png"], INGAME_MENU, "in-game menu");
     assert.equal(await keptSave(page), null);
     await tap(page, 180, 225);
-    await page.waitForFunction(() => FS.analyzePath("/save/savedata.dat").exists);
+    const end = Date.now() + 5000;
+    while ((await keptSave(page)) === null && Date.now() < end) await page.waitForTimeout(100);
     assert.deepEqual(await keptSave(page), Array.from(outing.save));
 
     await page.reload();
@@ -90,10 +100,12 @@ test("a save kept from an earlier visit resumes by touch on a phone, with its po
   await withPage(served.origin, {
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   }, async (page) => {
-    await page.evaluate(async (bytes) => {
-      FS.writeFile("/save/savedata.dat", new Uint8Array(bytes));
+    // Once the program is idle at the menu, its settings written.
+    await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "phone menu, first visit");
+    await page.evaluate(async ([name, bytes]) => {
+      FS.writeFile(name, new Uint8Array(bytes));
       await new Promise((resolve, reject) => FS.syncfs(false, (error) => (error ? reject(error) : resolve())));
-    }, Array.from(KEPT_SAVE));
+    }, [KEPT, Array.from(KEPT_SAVE)]);
     await page.reload();
     await page.waitForSelector("html[data-ready]");
     await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "phone menu");

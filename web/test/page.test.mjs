@@ -31,15 +31,15 @@ test("the screen takes the largest whole scale of device pixels, in portrait and
   });
 });
 
-test("the program finds the whole asset pack at /pack, byte for byte", async () => {
+test("the program finds the whole asset pack in /share/tidewick, byte for byte", async () => {
   const names = (await readdir(nativeOut)).filter((name) => PACK_FILE.test(name)).sort();
   const digest = (bytes) => createHash("sha256").update(bytes).digest("hex");
   const expected = await Promise.all(names.map(async (name) => [name, digest(await readFile(path.join(nativeOut, name)))]));
   assert.ok(expected.length > 100);
   await withPage(served.origin, { viewport: { width: 480, height: 640 } }, async (page) => {
     const found = await page.evaluate(() =>
-      Promise.all(FS.readdir("/pack").filter((name) => /\.sh[kjpw]$/.test(name)).sort().map(async (name) => {
-        const hash = await crypto.subtle.digest("SHA-256", FS.readFile(`/pack/${name}`));
+      Promise.all(FS.readdir("/share/tidewick").filter((name) => /\.sh[kjpw]$/.test(name)).sort().map(async (name) => {
+        const hash = await crypto.subtle.digest("SHA-256", FS.readFile(`/share/tidewick/${name}`));
         return [name, Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, "0")).join("")];
       })));
     assert.deepEqual(found, expected);
