@@ -47,9 +47,11 @@ struct RowKernels {
 };
 
 RowKernels PortableKernels();
-#if defined(KQLIB_X86)
+#if defined(KQLIB_X86) || defined(KQLIB_WASM_SIMD128)
 // Each starts from the unit below it and replaces what it does faster.
 RowKernels Sse2Kernels();
+#endif
+#if defined(KQLIB_X86)
 RowKernels Avx2Kernels();
 RowKernels Avx512Kernels();
 #endif

@@ -27,6 +27,8 @@ RowKernels KernelsFor(SimdLevel level) {
     case SimdLevel::kPortable:
       break;
   }
+#elif defined(KQLIB_WASM_SIMD128)
+  if (level == SimdLevel::kSse2) return Sse2Kernels();
 #endif
   (void)level;
   return PortableKernels();
@@ -64,6 +66,8 @@ SimdLevel DetectedSimdLevel() {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return SimdLevel::kAvx512;
     if (__builtin_cpu_supports("avx2")) return SimdLevel::kAvx2;
+    return SimdLevel::kSse2;
+#elif defined(KQLIB_WASM_SIMD128)
     return SimdLevel::kSse2;
 #else
     return SimdLevel::kPortable;

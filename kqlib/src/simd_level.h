@@ -1,6 +1,6 @@
 // Which vector unit the row kernels use. SSE2 is the x86-64 baseline, wider
-// units only when the processor reports them; other processors run portable
-// loops. The unit is chosen once, at first use, from the processor and the
+// units only when the processor reports them; a browser build runs the SSE2
+// kernels on WebAssembly's vectors; other processors run portable loops. The unit is chosen once, at first use, from the processor and the
 // environment variable KQLIB_SIMD (portable, sse2, avx2 or avx512).
 #pragma once
 
