@@ -11,8 +11,8 @@
 #include "backend_registry.h"
 #include "pen_input.h"
 #include "platform/display.h"
-#include "platform/window.h"
 #include "platform/sound.h"
+#include "platform/window.h"
 #include "timers.h"
 
 namespace platform::detail {
@@ -52,6 +52,14 @@ EM_ASYNC_JS(void, WaitForPage, (double ms), {
 
 EM_ASYNC_JS(void, ShowDialog, (const char* text), { await Module.tidewickMessage(UTF8ToString(text)); });
 
+// A page cannot close itself: the game's end says so and offers the next
+// game, which is the page loaded again; the ended one waits for that.
+EM_ASYNC_JS(void, EndPage, (), {
+  await Module.tidewickMessage("Tidewick has ended.", "Play again");
+  location.reload();
+  await new Promise(() => {});
+});
+
 // Sound goes through Module.tidewickSound (the program's sound_output.pre.js).
 EM_JS(void, QueueSamples, (int channels, int bits, int rate, const uint8_t* data, uint32_t length), {
   Module.tidewickSound.queue(channels, bits, rate, HEAPU8.slice(data, data + length));
@@ -62,7 +70,10 @@ EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
 EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
 EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
 
+// Once per page, however often the platform starts.
 EM_JS(void, WatchVisibility, (), {
+  if (Module.tidewickWatchesVisibility) return;
+  Module.tidewickWatchesVisibility = true;
   document.addEventListener("visibilitychange", () => Module.tidewickPageEvent(document.hidden ? 4 : 3, 0, 0));
 });
 
@@ -97,7 +108,10 @@ class WebBackend final : public Backend {
     return true;
   }
 
-  void Stop() override { StopFile(); }
+  void Stop() override {
+    StopFile();
+    EndPage();
+  }
 
   // The page's monotonic clock, whole milliseconds since Start.
   uint64_t Now() override {

@@ -1,6 +1,6 @@
-// The program's message box: a modal dialog over the page with the text and an
-// OK button; the promise settles once it is dismissed.
-Module.tidewickMessage = (text) => new Promise((resolve) => {
+// The program's message box: a modal dialog over the page with the text and
+// one button; the promise settles once it is dismissed.
+Module.tidewickMessage = (text, answer = "OK") => new Promise((resolve) => {
   const dialog = document.createElement("dialog");
   dialog.className = "message";
   const words = document.createElement("p");
@@ -8,7 +8,7 @@ Module.tidewickMessage = (text) => new Promise((resolve) => {
   const form = document.createElement("form");
   form.method = "dialog";
   const ok = document.createElement("button");
-  ok.textContent = "OK";
+  ok.textContent = answer;
   form.appendChild(ok);
   dialog.append(words, form);
   dialog.addEventListener("close", () => {

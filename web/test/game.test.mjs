@@ -1,15 +1,16 @@
 // The game played in the page, in real time, against the screens the native
 // program shows for the same steps: the title, the menu, the map, an outing, a
 // cast, the in-game menu, a save that a reload resumes, sound after the first
-// tap, and all of it by touch on a phone.
+// tap, a kept save by touch on a phone, and quitting.
 import assert from "node:assert/strict";
+import path from "node:path";
 import { after, before, test } from "node:test";
 
 import {
   INGAME_MENU, KEEP_NET_CATCHES, KEEP_NET_COUNTS, likeness, MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens,
   waitForScreen,
 } from "./screen_match.mjs";
-import { onScreen, servePage, withPage } from "./session.mjs";
+import { onScreen, screens, servePage, withPage } from "./session.mjs";
 
 const served = servePage(before, after);
 
@@ -120,5 +121,23 @@ test("a save kept from an earlier visit resumes by touch on a phone, with its po
     await waitForScreen(page, shots["keepnet.png"], KEEP_NET_COUNTS, "phone keep net counts");
     await waitForScreen(page, shots["keepnet.png"], KEEP_NET_CATCHES, "phone keep net catches");
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
+  });
+});
+
+test("quitting ends the game with a way to play again, which loads the page anew", async () => {
+  await withPage(served.origin, { viewport: { width: 480, height: 640 } }, async (page) => {
+    await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "menu before quitting");
+    await tap(page, 180, 90);
+    await tap(page, 180, 90);
+    await waitForScreen(page, outing.shots["map.png"], MAP_START, "map before quitting");
+    // The map's top-left corner quits at once (the menu's entry plays the credits first).
+    await tap(page, 5, 5);
+    const dialog = page.locator("dialog.message");
+    await dialog.waitFor();
+    assert.equal(await dialog.locator("p").textContent(), "Tidewick has ended.");
+    await page.screenshot({ path: path.join(screens, "ended.png") });
+    await Promise.all([page.waitForEvent("load"), dialog.locator("button").click()]);
+    await page.waitForSelector("html[data-ready]");
+    await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "menu after playing again");
   });
 });
