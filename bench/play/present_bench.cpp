@@ -83,7 +83,7 @@ void BM_PresentHeadless(benchmark::State& state) {
 BENCHMARK(BM_PresentHeadless)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PresentDesktop(benchmark::State& state) {
-  Presents(state, {.backend = platform::BackendKind::kDesktop,
+  Presents(state, {.backend = platform::BackendKind::kInteractive,
                    .keepTraceInMemory = false,
                    .scale = static_cast<int>(state.range(0))});
 }
