@@ -89,7 +89,7 @@ class CGameWnd : public platform::Window {
   void NewCast();
 
   // ---- Fish (fish.cpp) ----
-  FishRecord MakeFish(int aimX, int aimY);
+  FishRecord MakeFish(int bait, int aimX, int aimY);
   void MoveFish();
 
   // ---- Landing and result screens (results.cpp) ----
@@ -193,6 +193,7 @@ class CGameWnd : public platform::Window {
   int32_t m_ambientTicks = 0;
   int32_t m_ambientNext = 0;
   int32_t m_bait = 0;
+  int32_t m_castBait = 0;  // the bait paid for at the last cast: its fish are drawn with it
   int32_t m_float = 0;
   uint32_t m_clock = 0;
   uint32_t m_points = 0;
