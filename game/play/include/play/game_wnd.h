@@ -37,6 +37,8 @@ constexpr int32_t kPullNone = 500;  // pull code with the pen up
 // The three species; any other number has no picture, label or points.
 constexpr int32_t kSpeciesCount = 3;
 constexpr bool IsKnownSpecies(int32_t species) { return species >= 0 && species < kSpeciesCount; }
+// The lengths a stored catch may have; any other comes from a damaged file.
+constexpr bool IsPossibleLength(int32_t length) { return length >= 1 && length <= 999; }
 
 // The fish of the current cast; always written whole.
 struct FishRecord {
