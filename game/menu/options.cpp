@@ -207,7 +207,12 @@ void CMenuWnd::ConfirmOptions() {
   CKQBitmapProc::ClearBitmap(&m_menuBack);
   CKQBitmapProc::ClearBitmap(&m_menuLit);
   CKQBitmapProc::ClearBitmap(&m_title);
-  WriteSettings();
+  // The player chose these settings to keep: a write that fails must say so
+  // (the ones chosen stay in force for this run).
+  if (!WriteSettings()) {
+    PlayEffectFile(L"warn.shw");
+    platform::MessageBoxW(L"Could not save the settings!");
+  }
   // Read afresh so that the menu shows the brightness just chosen.
   LoadMenuImages();
   m_menuSel = -1;

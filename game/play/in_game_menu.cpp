@@ -104,9 +104,14 @@ void CGameWnd::OnMainPanelTap(int x, int y) {
   } else if (kSave.Contains(x, y)) {
     DrawAt(&m_saved, 163, 218, &m_titleSave);
     Present(m_saved);
-    // The player is told nothing either way; a failed save leaves the last one intact.
-    SaveGame();
-    PlaySoundFile(L"mncmap.shw");
+    // A failed save leaves the last one intact, but the player must not
+    // believe this outing is kept; the outing itself goes on either way.
+    if (SaveGame()) {
+      PlaySoundFile(L"mncmap.shw");
+    } else {
+      PlaySoundFile(L"warn.shw");
+      platform::MessageBoxW(L"Could not save the outing!");
+    }
     DrawMenu();
     m_menuState = kMenuMain;
   }

@@ -211,6 +211,24 @@ TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   EXPECT_EQ(menu_->m_menuSel, -1);
   EXPECT_TRUE(platform::headless::TraceEvents("timer-kill").empty());
   EXPECT_EQ(platform::headless::TraceEvents("write").size(), 1u);
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+}
+
+TEST_F(OptionsTest, OkThatCannotWriteTheFileWarnsAndStillCloses) {
+  const std::vector<uint8_t> old = {1, 1, 0, 3, 0, 0xD8, 0xFF, 2, 0, 0, 0};
+  WriteBytes("Config.cfg", old);
+  OpenFromMenu();
+  TapPanel(169, 58);  // brightness plus: a change the file cannot take
+  platform::headless::ClearTrace();
+  platform::InjectFileFaults({.diskFull = true});
+  TapPanel(80, 207);
+  platform::ClearFileFaults();
+  EXPECT_EQ(Sounds(), (Strings{"ocok.shw", "warn.shw"}));
+  EXPECT_EQ(Fields("msgbox"), Strings{"Could not save the settings!"});
+  EXPECT_EQ(ReadBytes("Config.cfg"), old);
+  EXPECT_EQ(g_nBrightLevel, 6);
+  Tick(13);
+  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
 }
 
 TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {

@@ -65,7 +65,7 @@ class CMenuWnd : public platform::Window {
 
   // ---- Settings, with "Config.cfg" beside the program (menu_wnd.cpp) ----
   void ReadSettings();
-  void WriteSettings();
+  bool WriteSettings();
 
   // ---- Title and main menu (title_menu.cpp) ----
   int PlayIntro();
