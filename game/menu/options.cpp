@@ -167,6 +167,12 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
 void CMenuWnd::StepBrightness(bool up) {
   if (!up) {
     PressOptionsButton(&m_optMinus, 69, 108);
+    // A level above the slider (read from a file) steps down from its top
+    // end, so that this press too brings it back into range.
+    if (g_nBrightLevel > 10) {
+      g_nBrightLevel = 10;
+      g_nBrightOffset = 100;
+    }
     g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
     g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
     if (g_nBrightLevel < 0) {

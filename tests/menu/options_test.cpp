@@ -98,6 +98,8 @@ TEST_F(OptionsTest, BrightnessSliderStopsAtItsEnds) {
   const SliderCase cases[] = {
       {24, 58, 0, -100, 0, -100}, {24, 58, 1, -80, 0, -100}, {169, 58, 10, 100, 10, 100},
       {169, 58, 9, 80, 10, 100},  {24, 58, 3, 0, 2, -20},    {169, 58, 20, 0, 10, 100},
+      // A level above the slider, read from a file: either button brings it back.
+      {24, 58, 20, 0, 9, 80},     {24, 58, 11, 300, 9, 80},
   };
   for (const SliderCase& c : cases) {
     g_nBrightLevel = c.level;
