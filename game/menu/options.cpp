@@ -210,6 +210,9 @@ void CMenuWnd::ConfirmOptions() {
   DrawAt(m_pBack, 125, 257, &m_optOkDown);
   Present();
   platform::Sleep(100);
+  // The menu was copied with "Options" lit; the one the panel slides off
+  // shows no entry lit, as no entry is selected after it.
+  if (m_optFrom != kOptionsFromGame) RebuildMenuUnderOptions();
   CKQBitmapProc::ClearBitmap(&m_menuBack);
   CKQBitmapProc::ClearBitmap(&m_menuLit);
   CKQBitmapProc::ClearBitmap(&m_title);
@@ -225,19 +228,21 @@ void CMenuWnd::ConfirmOptions() {
   m_optPhase = kOptionsSlidingOut;
 }
 
-void CMenuWnd::RedrawOptions() {
-  if (m_optFrom != kOptionsFromGame) {
-    // Rebuild the menu under the panel so that a brightness change shows at once.
-    CKQBitmapProc::ClearBitmap(&m_optUnder);
-    LoadPlain(&m_optUnder, L"mmb01.shk", 0, 0);
-    CKQBitmapProc::ClearBitmap(&m_title);
-    LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-    if (g_bBrightAdjust != 0) {
-      Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
-      Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
-    }
-    DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
+void CMenuWnd::RebuildMenuUnderOptions() {
+  CKQBitmapProc::ClearBitmap(&m_optUnder);
+  LoadPlain(&m_optUnder, L"mmb01.shk", 0, 0);
+  CKQBitmapProc::ClearBitmap(&m_title);
+  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  if (g_bBrightAdjust != 0) {
+    Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
+    Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
   }
+  DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
+}
+
+void CMenuWnd::RedrawOptions() {
+  // So that a brightness change shows at once on the menu behind.
+  if (m_optFrom != kOptionsFromGame) RebuildMenuUnderOptions();
   DrawAt(m_pBack, 0, 0, &m_optUnder);
   DrawKeyedAt(m_pBack, kPanelX, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, kPanelX, kPanelY);

@@ -6,6 +6,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr uint16_t kMenuColour = 0x1111;
+constexpr uint16_t kLitColour = 0x2222;
 constexpr uint16_t kKnobColour = 0xF800;
 constexpr uint16_t kCheckColour = 0x07E0;
 
@@ -14,6 +15,7 @@ class OptionsTest : public FrontEndTest {
   void SetUp() override {
     FrontEndTest::SetUp();
     WriteImage("mmb01.shk", 240, 320, kMenuColour);
+    WriteImage("mmb01p.shk", 240, 320, kLitColour);
     WriteImage("sldbx.shk", 4, 4, kKnobColour);
     WriteImage("ckbxar.shk", 4, 4, kCheckColour);
     LaunchToMainMenu();
@@ -211,6 +213,9 @@ TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
   EXPECT_EQ(menu_->m_optPhase, kOptionsClosed);
   EXPECT_EQ(menu_->m_menuSel, -1);
+  // Nothing selected, nothing lit ("Options" was lit as the panel came in).
+  const platform::Rect& entry = g_menuRect[kEntryOptions];
+  EXPECT_EQ(Shown(entry.left + 2, entry.top + 2), kMenuColour);
   EXPECT_TRUE(platform::headless::TraceEvents("timer-kill").empty());
   EXPECT_EQ(platform::headless::TraceEvents("write").size(), 1u);
   EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());

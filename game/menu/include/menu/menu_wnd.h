@@ -181,6 +181,8 @@ class CMenuWnd : public platform::Window {
   // OK: the settings written, the menu's pictures read afresh, the panel sliding out.
   void ConfirmOptions();
   void RedrawOptions();
+  // m_optUnder as the main menu with no entry lit, in the brightness now set.
+  void RebuildMenuUnderOptions();
   void PressOptionsButton(_KQBMP* look, int x, int y);
   void CreditsPage(_KQBMP* background, int nextPhase);
   void CreditsReturnToMenu();
