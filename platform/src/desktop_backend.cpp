@@ -26,7 +26,8 @@ int FittingScale() {
 }
 
 // The renderer already hands mouse events over in display coordinates
-// (its logical size), letterboxing and scale taken out.
+// (its logical size), letterboxing and scale taken out; a point beyond the
+// screen's edge is clamped where the pen is delivered.
 bool ToDisplay(int x, int y, Point* point) {
   point->x = x;
   point->y = y;
@@ -150,6 +151,8 @@ class DesktopBackend final : public Backend {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && ToDisplay(event.button.x, event.button.y, &p)) {
           penDown_ = true;
+          // The up must reach us even when the mouse is released outside the window.
+          SDL_CaptureMouse(SDL_TRUE);
           DeliverPen(PenEvent::kDown, p);
         }
         break;
@@ -160,6 +163,7 @@ class DesktopBackend final : public Backend {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && penDown_ && ToDisplay(event.button.x, event.button.y, &p)) {
           penDown_ = false;
+          SDL_CaptureMouse(SDL_FALSE);
           DeliverPen(PenEvent::kUp, p);
         }
         break;
