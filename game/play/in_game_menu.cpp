@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "play/game_wnd.h"
 #include "play/in_game_menu_layout.h"
+#include "play/touch_layout.h"
 #include "shell/messages.h"
 #include "shell/sprite_drawing.h"
 
@@ -51,6 +52,16 @@ void CGameWnd::OpenMenu() {
   }
   DrawMenu();
   m_menuState = kMenuMain;
+}
+
+void CGameWnd::OnMenuKey() {
+  // Outside an outing, or under the options overlay, the key means nothing.
+  if (!IsWindow() || m_suspended) return;
+  // The menu tab and the panels' close button share the top right corner.
+  static_assert(touch_layout::kMenuTab.Contains(kClose.Centre().x, kClose.Centre().y));
+  const platform::Point at = m_menuState == kMenuKeepNet ? kKeepNetClose.Centre() : kClose.Centre();
+  OnLButtonDown(platform::kPenButtonDown, at);
+  OnLButtonUp(0, at);
 }
 
 void CGameWnd::OnMenuTap(int x, int y) {

@@ -307,3 +307,37 @@ TEST_F(InGameMenuTest, AWindowThatCannotBeDestroyedIsReportedAfterTheFrameWasTol
   EXPECT_EQ(platform::headless::TraceEvents("msgbox").size(), 1u);
   EXPECT_TRUE(QuitAttempted());
 }
+
+TEST_F(InGameMenuTest, EscOpensTheMenuAsTheTabDoesAndClosesWhatItShows) {
+  game_->OnMenuKey();  // no outing: nothing
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_TRUE(Sounds().empty());
+
+  CreateGameWindow();
+  const struct {
+    int32_t shown;  // what the menu shows before the key
+    int32_t after;
+  } cases[] = {
+      {kMenuClosed, kMenuMain}, {kMenuMain, kMenuClosed},  {kMenuBait, kMenuClosed},
+      {kMenuFloat, kMenuClosed}, {kMenuKeepNet, kMenuMain},
+  };
+  for (const auto& c : cases) {
+    if (game_->m_menuState != kMenuClosed) Tap(220, 9);
+    if (c.shown != kMenuClosed) OpenOn(c.shown);
+    platform::headless::ClearTrace();
+    game_->OnMenuKey();
+    EXPECT_EQ(game_->m_menuState, c.after) << "from " << c.shown;
+    EXPECT_EQ(Sounds().front(), "mncgen.shw") << "from " << c.shown;
+  }
+
+  // On a result screen the tab opens nothing; under the options overlay the key is dead.
+  Tap(220, 9);
+  game_->m_state = kStateCaught;
+  game_->OnMenuKey();
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_EQ(game_->m_state, kStateCaught);
+  game_->m_state = kStateIdle;
+  game_->Suspend();
+  game_->OnMenuKey();
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+}

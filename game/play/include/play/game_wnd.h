@@ -104,6 +104,9 @@ class CGameWnd : public platform::Window {
 
   // ---- In-game menu and options overlay (in_game_menu.cpp) ----
   void OpenMenu();
+  // The desktop's Esc during an outing: a tap on the menu tab, or on the
+  // close button of whatever the menu shows.
+  void OnMenuKey();
   void OnMenuTap(int x, int y);
   void DrawMenu();
   void DrawBaitPanel();
