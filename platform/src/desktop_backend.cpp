@@ -162,7 +162,11 @@ class DesktopBackend final : public Backend {
     const WindowScale smallest = ChooseWindowScale(1, display::kWidth, display::kHeight, density);
     SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
     SDL_ShowWindow(window_);
-    if (options.fullScreen) ToggleFullScreen();
+    if (options.fullScreen) {
+      // Once the window system has shown the window, or it forgets the new size.
+      SDL_PumpEvents();
+      ToggleFullScreen();
+    }
   }
 
   void Redraw() {

@@ -3,7 +3,7 @@
 # and no window manager: a scale too large for the screen, the smallest size,
 # minimising, the focus going to another window and a click bringing it back,
 # Esc for the in-game menu, a drag released outside the window, F11; then the
-# clock running on with --keep-running.
+# clock running on with --keep-running, and a start in full screen.
 source "$(dirname "$0")/desktop_session.sh"
 
 fail() { echo "$*"; exit 1; }
@@ -76,13 +76,18 @@ awk '$2 == "pen-up" && $3 == 0 && $4 == 0 { up = 1 } up && $2 == "sound" && $3 ~
      END { exit !cast }' "$trace" || fail "the cast released outside the window did not fly"
 [ "$(grep -c " key 27$" "$trace")" = 2 ] || fail "Esc did not reach the program twice"
 
-# With --keep-running the clock runs on while the window is out of sight.
-"$tidewick" --keep-running --trace "$out/running-trace.txt" >/dev/null 2>&1 &
+# Started full screen, and with --keep-running the clock runs on while the
+# window is out of sight.
+"$tidewick" --fullscreen --keep-running --trace "$out/running-trace.txt" >/dev/null 2>&1 &
 game=$!
 pids+=($game)
 "$xwin" Tidewick wait
 id=$("$xwin" Tidewick id)
-xdotool windowfocus --sync "$id"; sleep 1
+sleep 1  # shown first at its windowed size
+"$xwin" Tidewick shot "$out/input-started-full.png" >"$out/started-full.txt"
+read -r size _ <"$out/started-full.txt"
+[ "$size" = "1024x768" ] || fail "started full screen, the window is $size"
+xdotool windowfocus --sync "$id"
 xdotool windowunmap --sync "$id"; sleep 1
 xdotool windowfocus --sync "$decoy"; sleep 1
 xdotool windowmap --sync "$id"
