@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   options.keepTraceInMemory = false;
   options.scale = line.scale;
   options.fullScreen = line.fullScreen;
+  options.keepRunning = line.keepRunning;
   // Checked before the window opens, so a missing pack costs one clear line.
   platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless,
                                            .programDir = options.programDir,

@@ -71,6 +71,8 @@ int CGameWnd::LoadGame(int scene, int hour) {
   while (ReadLittleEndian(file, &length) && ReadLittleEndian(file, &species)) {
     // A species the game does not know has no picture or label: the catch is left out.
     if (!IsKnownSpecies(static_cast<int32_t>(species))) continue;
+    // Nor has a length no fish can have (a negative one would show as ten digits).
+    if (!IsPossibleLength(static_cast<int32_t>(length))) continue;
     AddToKeepNet(static_cast<int32_t>(length), static_cast<int32_t>(species));
   }
   file.Close();

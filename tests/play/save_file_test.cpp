@@ -86,12 +86,18 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
     uint32_t points;
     Catches catches;
   };
-  Bytes withBadSpecies = {0x19, 0, 0, 0};
-  for (const auto& [length, species] : std::vector<std::pair<uint32_t, uint32_t>>{
-           {31, 1}, {40, 3}, {41, 0xFFFFFFFF}, {42, 0x80000000}, {88, 2}}) {
-    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(length >> shift));
-    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(species >> shift));
-  }
+  auto withCatches = [](const std::vector<std::pair<uint32_t, uint32_t>>& lengthsAndSpecies) {
+    Bytes file = {0x19, 0, 0, 0};
+    for (const auto& [length, species] : lengthsAndSpecies) {
+      for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<uint8_t>(length >> shift));
+      for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<uint8_t>(species >> shift));
+    }
+    return file;
+  };
+  const Bytes withBadSpecies = withCatches({{31, 1}, {40, 3}, {41, 0xFFFFFFFF}, {42, 0x80000000}, {88, 2}});
+  // Lengths below 1 (a negative one among them) or above 999 go the same way.
+  const Bytes withBadLengths =
+      withCatches({{31, 1}, {0, 1}, {0xFFFFFFFB, 2}, {1000, 0}, {0x80000000, 1}, {1, 2}, {999, 0}, {88, 2}});
   const Case cases[] = {
       {"the example", kExample, 1, 25, {{1, 31}, {2, 88}}},
       {"19 bytes", Bytes(kExample.begin(), kExample.begin() + 19), 1, 25, {{1, 31}}},
@@ -99,6 +105,7 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
       {"3 bytes", Bytes(kExample.begin(), kExample.begin() + 3), 0, kUntouched, {}},
       {"empty", {}, 0, kUntouched, {}},
       {"unknown species", withBadSpecies, 1, 25, {{1, 31}, {2, 88}}},
+      {"impossible lengths", withBadLengths, 1, 25, {{1, 31}, {2, 1}, {0, 999}, {2, 88}}},
       {"all points", {0xFF, 0xFF, 0xFF, 0xFF}, 1, 0xFFFFFFFF, {}},
   };
   for (const Case& c : cases) {
