@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "program_fixture.h"
 #include "program_run.h"
@@ -79,12 +80,18 @@ TEST_F(HostileFilesTest, ALongProgramFolderIsUsedWhole) {
   EXPECT_FALSE(fs::exists(outer / "Config.cfg"));
 }
 
-// A screenshot that cannot be written is survived, and the next one is written.
-TEST_F(HostileFilesTest, AScreenshotOntoAFullDiskIsSurvived) {
-  const std::string shot = In("title.png").string();
-  const ProgramRun run = Run(dir.PathUtf8(), "wait 1000\nshot /dev/full\nshot " + shot + "\n");
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(fs::exists(shot));
+// A screenshot that cannot be written ends the run with status 3 and a
+// message naming its line; the script goes no further.
+TEST_F(HostileFilesTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  for (const std::string& target : std::vector<std::string>{"/dev/full", In("missing/title.png").string(), dir.PathUtf8()}) {
+    SCOPED_TRACE(target);
+    const std::string after = In("after.png").string();
+    const ProgramRun run = Run(dir.PathUtf8(), "wait 1000\nshot " + target + "\nshot " + after + "\n");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("tidewick: line 2: cannot write the screenshot " + target), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(after));
+  }
 }
 
 }  // namespace
