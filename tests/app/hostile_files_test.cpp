@@ -53,6 +53,24 @@ TEST_F(HostileFilesTest, AFifoInPlaceOfAFileIsPassedOver) {
   }
 }
 
+// A sparse 1 GB save: refused at once as larger than any save, the front end
+// back on its main menu with its warning, and the file left as it was.
+TEST_F(HostileFilesTest, ASaveLargerThanAnySaveIsRefusedAtOnce) {
+  { std::ofstream(In("savedata.dat")); }
+  fs::resize_file(In("savedata.dat"), 1ull << 30);
+  const std::string trace = In("trace.txt").string();
+  const ProgramRun run =
+      RunProgram("--headless --dir " + dir.PathUtf8() + " --trace " + trace + " --script " +
+                     Script(std::string(kResumeScript) + "tap 145 300\nwait 3000\n"),
+                 15);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string lines = Contents(trace);
+  const size_t read = lines.rfind(" read savedata.dat");
+  ASSERT_NE(read, std::string::npos);
+  EXPECT_NE(lines.find(" sound warn.shw", read), std::string::npos);
+  EXPECT_EQ(fs::file_size(In("savedata.dat")), 1ull << 30);
+}
+
 // A planted link named as the settings' temporary: the program's first start
 // writes its settings through it, and neither its target nor the settings may suffer.
 TEST_F(HostileFilesTest, APlantedTemporaryLinkIsNeitherFollowedNorKept) {
