@@ -54,7 +54,7 @@ bool ConvertPcm(const wave::Format& format, const uint8_t* data, size_t length, 
   const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : usable;
   if (outBytes > buffer.size()) return false;
   samples->resize(outBytes / 2);
-  std::memcpy(samples->data(), buffer.data(), samples->size() * 2);
+  if (!samples->empty()) std::memcpy(samples->data(), buffer.data(), samples->size() * 2);
   return true;
 }
 
