@@ -13,17 +13,6 @@ constexpr const wchar_t* kSaveName = L"savedata.dat";
 // that fails part-way leaves the previous one as it was.
 constexpr const wchar_t* kSaveInProgressName = L"savedata.dat.new";
 
-// The file's bytes, read in one piece; false for a file larger than a save can be.
-bool ReadWhole(platform::File& file, std::vector<uint8_t>* bytes) {
-  const uint64_t size = file.Size();
-  if (size > kMaxSaveBytes) return false;
-  bytes->resize(static_cast<size_t>(size));
-  uint32_t got = 0;
-  if (!file.Read(bytes->data(), static_cast<uint32_t>(bytes->size()), &got)) return false;
-  bytes->resize(got);
-  return true;
-}
-
 }  // namespace
 
 int CGameWnd::HasSaveFile() {
@@ -56,7 +45,7 @@ int CGameWnd::LoadGame(int scene, int hour) {
   platform::File file;
   if (!file.Open(FilePath(kSaveName), platform::File::Mode::kRead, true)) return 0;
   std::vector<uint8_t> bytes;
-  const bool read = ReadWhole(file, &bytes);
+  const bool read = file.ReadAll(kMaxSaveBytes, &bytes);
   file.Close();
   uint32_t points = 0;
   std::vector<SavedCatch> catches;

@@ -74,27 +74,16 @@ bool EnsureDevice() {
   return true;
 }
 
-// The whole file, when it is a regular file no larger than a sound can be.
-bool ReadSoundFile(const std::string& path, std::vector<uint8_t>* bytes) {
-  File file;
-  if (!file.Open(FromUtf8(path), File::Mode::kRead)) return false;
-  const uint64_t size = file.Size();
-  if (size > kMaxSoundFileBytes) return false;
-  bytes->resize(static_cast<size_t>(size));
-  uint32_t got = 0;
-  if (!file.Read(bytes->data(), static_cast<uint32_t>(bytes->size()), &got)) return false;
-  bytes->resize(got);
-  return true;
-}
-
 }  // namespace
 
 bool AudioPlayFile(const std::string& path, bool loop) {
   if (!EnsureDevice()) return false;
+  File file;
   std::vector<uint8_t> bytes;
   std::vector<int16_t> samples;
   // A sound that is refused does not play, and cuts off the one playing as any new sound does.
-  if (!ReadSoundFile(path, &bytes) || !DecodeSoundFile(bytes.data(), bytes.size(), &samples)) {
+  if (!file.Open(FromUtf8(path), File::Mode::kRead) || !file.ReadAll(kMaxSoundFileBytes, &bytes) ||
+      !DecodeSoundFile(bytes.data(), bytes.size(), &samples)) {
     AudioStopFile();
     return false;
   }
