@@ -11,6 +11,9 @@
 
 namespace {
 
+// 1: the program cannot start; 2: a malformed command line or script.
+constexpr int kScreenshotFailedStatus = 3;
+
 // Every pack holds it; without the pack the program would only stack up message boxes.
 constexpr wchar_t kPackMarker[] = L"palette.shp";
 
@@ -72,9 +75,13 @@ int main(int argc, char** argv) {
   }
 
   theApp.InitInstance();
+  int status = 0;
   if (line.headless) {
     const auto begin = std::chrono::steady_clock::now();
-    platform::headless::RunCommands(commands);
+    if (!platform::headless::RunCommands(commands, &error)) {
+      std::fprintf(stderr, "tidewick: %s\n", error.c_str());
+      status = kScreenshotFailedStatus;
+    }
     if (line.timing) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       const uint64_t ticks = platform::headless::TimerExpiries();
@@ -85,5 +92,9 @@ int main(int argc, char** argv) {
     platform::RunMessageLoop();
   }
   theApp.ExitInstance();
+  if (status != 0) {
+    platform::Shutdown();
+    return status;
+  }
   platform::ExitProgram(0);
 }

@@ -11,6 +11,7 @@
 
 #include "keep_net.h"
 #include "platform/file.h"
+#include "play/save_data.h"
 #include "play_fixture.h"
 
 namespace {
@@ -143,6 +144,44 @@ TEST_F(SaveFileTest, ThousandsOfCatchesComeBackInOrder) {
   ASSERT_EQ(game_->LoadGame(1, 6), 1);
   EXPECT_EQ(game_->m_points, 123456u);
   EXPECT_EQ(KeepNet(), catches);
+}
+
+// The largest save the game writes resumes whole; one catch more is neither
+// written nor, planted, read: the file stays as it was.
+TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
+  const int largest = static_cast<int>((kMaxSaveBytes - 4) / 8);
+  Catches catches;
+  catches.reserve(static_cast<size_t>(largest) + 1);
+  for (int i = 0; i < largest; ++i) catches.emplace_back(i % 3, 1 + i % 999);
+  game_->m_points = 7;
+  Keep(catches);
+  ASSERT_EQ(game_->SaveGame(), 1);
+  const Bytes saved = ReadSave();
+  game_->AddToKeepNet(5, 1);
+  EXPECT_EQ(game_->SaveGame(), 0);
+  EXPECT_EQ(ReadSave(), saved);
+  ASSERT_EQ(game_->LoadGame(1, 6), 1);
+  EXPECT_EQ(KeepNet(), catches);
+
+  Bytes larger = saved;
+  larger.insert(larger.end(), {5, 0, 0, 0, 1, 0, 0, 0});
+  WriteSave(larger);
+  game_->m_points = 9;
+  EXPECT_EQ(game_->LoadGame(1, 6), 0);
+  EXPECT_EQ(game_->m_points, 9u);
+  EXPECT_EQ(game_->m_keepNet, nullptr);
+  EXPECT_EQ(ReadSave(), larger);
+}
+
+// A new catch goes behind the last one also after a resume and after freeing.
+TEST_F(SaveFileTest, CatchesAddedAfterAResumeOrAFreeFollowInOrder) {
+  WriteSave(kExample);
+  ASSERT_EQ(game_->LoadGame(0, 18), 1);
+  game_->AddToKeepNet(40, 0);
+  EXPECT_EQ(KeepNet(), (Catches{{1, 31}, {2, 88}, {0, 40}}));
+  game_->FreeKeepNet();
+  Keep({{2, 12}, {1, 13}});
+  EXPECT_EQ(KeepNet(), (Catches{{2, 12}, {1, 13}}));
 }
 
 TEST_F(SaveFileTest, ASaveThatFailsLeavesThePreviousSaveIntact) {

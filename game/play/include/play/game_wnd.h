@@ -152,6 +152,7 @@ class CGameWnd : public platform::Window {
   int32_t m_netCount = 0;
   _KQBMP m_labelSpecies[3];
   KeepNetNode* m_keepNet = nullptr;
+  KeepNetNode* m_keepNetTail = nullptr;  // the newest catch, where the next one is added
   CKQSound m_sound;
   std::wstring m_dir;
   CKQLib* m_lib = nullptr;
