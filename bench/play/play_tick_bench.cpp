@@ -3,9 +3,14 @@
 // "percent_of_tick" is the measured time as a percentage of it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+#include <string>
+
 #include "app/game_app.h"
 #include "app/main_frame.h"
 #include "menu/menu_wnd.h"
+#include "platform/file.h"
 #include "platform/runtime.h"
 #include "program_fixture.h"
 
@@ -24,6 +29,7 @@ class Program {
     platform::Shutdown();
   }
   CGameWnd& Game() { return *GetMainFrame()->GetGame(); }
+  const tidewick::test::ProgramDir& Dir() const { return dir_; }
 
  private:
   tidewick::test::ProgramDir dir_;
@@ -73,6 +79,54 @@ void BM_BeginOuting(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BeginOuting)->Unit(benchmark::kMillisecond);
+
+// The bytes of a save of `catches` catches.
+std::string SaveOf(int catches) {
+  std::string bytes = {0x10, 0x27, 0, 0};
+  for (int i = 0; i < catches; ++i) {
+    const char record[8] = {static_cast<char>(20 + i % 60), 0, 0, 0, static_cast<char>(i % 3), 0, 0, 0};
+    bytes.append(record, sizeof record);
+  }
+  return bytes;
+}
+
+// Resuming a save of 100,000 catches, interleaved with its peer: resuming one
+// without catches, which is the outing's loading alone. "seconds" is the
+// large resume's time, "ratio" that time over the peer's.
+void BM_ResumeKeepNet(benchmark::State& state) {
+  constexpr int kCatches = 100000;
+  Program program;
+  CGameWnd& game = program.Game();
+  const std::string path = platform::ToUtf8(program.Dir().File(L"savedata.dat"));
+  const std::string large = SaveOf(kCatches);
+  const std::string empty = SaveOf(0);
+  auto resume = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const auto begin = std::chrono::steady_clock::now();
+    const int loaded = game.LoadGame(1, 6);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (loaded != 1) state.SkipWithError("the save did not resume");
+    return seconds;
+  };
+  double largeSeconds = 0;
+  double peerSeconds = 0;
+  for (auto _ : state) {
+    const double seconds = resume(large);
+    if (largeSeconds == 0) {
+      int count = 0;
+      for (const KeepNetNode* node = game.m_keepNet; node != nullptr; node = node->next) ++count;
+      if (count != kCatches) state.SkipWithError("the keep net does not hold every catch");
+    }
+    largeSeconds += seconds;
+    game.DestroyWindow();
+    peerSeconds += resume(empty);
+    game.DestroyWindow();
+    state.SetIterationTime(seconds);
+  }
+  state.counters["seconds"] = largeSeconds / static_cast<double>(state.iterations());
+  state.counters["ratio"] = peerSeconds > 0 ? largeSeconds / peerSeconds : 0;
+}
+BENCHMARK(BM_ResumeKeepNet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // "savedata.dat" with any content, resumed through the main menu and the map,
 // shown on the play screen and in the keep net, paged through, and left: the
-// points and every catch of a known species come back in file order, and
-// nothing reads or draws outside a buffer.
+// points and every catch of a known species and a possible length come back
+// in file order, and nothing reads or draws outside a buffer.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,7 +28,7 @@ Catches Expected(const uint8_t* data, size_t size) {
   for (size_t at = 4; at + 8 <= size; at += 8) {
     const auto length = static_cast<int32_t>(LittleEndian(data + at));
     const auto species = static_cast<int32_t>(LittleEndian(data + at + 4));
-    if (species >= 0 && species <= 2) catches.emplace_back(species, length);
+    if (IsKnownSpecies(species) && IsPossibleLength(length)) catches.emplace_back(species, length);
   }
   return catches;
 }

@@ -4,10 +4,11 @@
 #include <string_view>
 
 const char kUsage[] =
-    "usage: tidewick [--scale N] [--fullscreen] [--dir DIR] [--trace FILE]\n"
+    "usage: tidewick [--scale N] [--fullscreen] [--keep-running] [--dir DIR] [--trace FILE]\n"
     "       tidewick --headless --script FILE [--trace FILE] [--dir DIR] [--timing]\n"
     "  --scale N      show the 240 x 320 screen N times larger (1 to 8; default: the largest that fits, at most 4)\n"
     "  --fullscreen   start full screen (F11 toggles)\n"
+    "  --keep-running let the game run on while its window is minimised or in the background\n"
     "  --dir DIR      read the pictures, sounds and settings from DIR instead of the program's own directory\n"
     "  --headless     run without a window on a virtual clock, driven by an input script\n"
     "  --script FILE  the input script (wait MS, down/move/up/tap X Y, shot FILE.png, end)\n"
@@ -35,6 +36,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
       line->headless = true;
     } else if (arg == "--fullscreen") {
       line->fullScreen = true;
+    } else if (arg == "--keep-running") {
+      line->keepRunning = true;
     } else if (arg == "--timing") {
       line->timing = true;
     } else if (arg == "--script") {

@@ -11,6 +11,9 @@
 
 namespace {
 
+// 1: the program cannot start; 2: a malformed command line or script.
+constexpr int kScreenshotFailedStatus = 3;
+
 // Every pack holds it; without the pack the program would only stack up message boxes.
 constexpr wchar_t kPackMarker[] = L"palette.shp";
 
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   options.keepTraceInMemory = false;
   options.scale = line.scale;
   options.fullScreen = line.fullScreen;
+  options.keepRunning = line.keepRunning;
   // Checked before the window opens, so a missing pack costs one clear line.
   platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless,
                                            .programDir = options.programDir,
@@ -71,9 +75,13 @@ int main(int argc, char** argv) {
   }
 
   theApp.InitInstance();
+  int status = 0;
   if (line.headless) {
     const auto begin = std::chrono::steady_clock::now();
-    platform::headless::RunCommands(commands);
+    if (!platform::headless::RunCommands(commands, &error)) {
+      std::fprintf(stderr, "tidewick: %s\n", error.c_str());
+      status = kScreenshotFailedStatus;
+    }
     if (line.timing) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       const uint64_t ticks = platform::headless::TimerExpiries();
@@ -84,5 +92,9 @@ int main(int argc, char** argv) {
     platform::RunMessageLoop();
   }
   theApp.ExitInstance();
+  if (status != 0) {
+    platform::Shutdown();
+    return status;
+  }
   platform::ExitProgram(0);
 }

@@ -51,6 +51,10 @@ void CMainFrame::OnSetFocus(platform::Window*) {}
 
 void CMainFrame::OnKillFocus(platform::Window*) { BringToFront(); }
 
+void CMainFrame::OnKeyDown(uint32_t key) {
+  if (key == platform::kKeyEscape) m_game.OnMenuKey();
+}
+
 intptr_t CMainFrame::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case UM_RETURN_TO_MENU: return OnReturnToMenu();

@@ -102,7 +102,9 @@ void CMenuWnd::DrawMapOverlay() {
   }
 
   if (m_ambientGap == 0) m_ambientGap = static_cast<uint8_t>(71 + platform::Random() % 60);
-  if (m_tick % m_ambientGap == 0) {
+  // Not on the first tick: the transition's own sound is still playing and a
+  // sound started now would cut it off; the first ambience comes a gap later.
+  if (m_tick != 0 && m_tick % m_ambientGap == 0) {
     static const wchar_t* const kAmbience[3] = {L"sbk1.shw", L"sbk2.shw", L"sbk3.shw"};
     PlayEffectFile(kAmbience[platform::Random() % 3]);
     m_ambientGap = 0;

@@ -150,7 +150,7 @@ void CMenuWnd::ShutDown() {
 
 void CMenuWnd::ReadSettings() { ReadSettingsFile(m_dir); }
 
-void CMenuWnd::WriteSettings() { WriteSettingsFile(m_dir); }
+bool CMenuWnd::WriteSettings() { return WriteSettingsFile(m_dir); }
 
 void CMenuWnd::PlayEffect(const std::wstring& path) {
   platform::PlaySoundW(path.c_str(), platform::kSoundAsync);

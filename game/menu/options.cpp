@@ -167,6 +167,12 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
 void CMenuWnd::StepBrightness(bool up) {
   if (!up) {
     PressOptionsButton(&m_optMinus, 69, 108);
+    // A level above the slider (read from a file) steps down from its top
+    // end, so that this press too brings it back into range.
+    if (g_nBrightLevel > 10) {
+      g_nBrightLevel = 10;
+      g_nBrightOffset = 100;
+    }
     g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
     g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
     if (g_nBrightLevel < 0) {
@@ -204,29 +210,39 @@ void CMenuWnd::ConfirmOptions() {
   DrawAt(m_pBack, 125, 257, &m_optOkDown);
   Present();
   platform::Sleep(100);
+  // The menu was copied with "Options" lit; the one the panel slides off
+  // shows no entry lit, as no entry is selected after it.
+  if (m_optFrom != kOptionsFromGame) RebuildMenuUnderOptions();
   CKQBitmapProc::ClearBitmap(&m_menuBack);
   CKQBitmapProc::ClearBitmap(&m_menuLit);
   CKQBitmapProc::ClearBitmap(&m_title);
-  WriteSettings();
+  // The player chose these settings to keep: a write that fails must say so
+  // (the ones chosen stay in force for this run).
+  if (!WriteSettings()) {
+    PlayEffectFile(L"warn.shw");
+    platform::MessageBoxW(L"Could not save the settings!");
+  }
   // Read afresh so that the menu shows the brightness just chosen.
   LoadMenuImages();
   m_menuSel = -1;
   m_optPhase = kOptionsSlidingOut;
 }
 
-void CMenuWnd::RedrawOptions() {
-  if (m_optFrom != kOptionsFromGame) {
-    // Rebuild the menu under the panel so that a brightness change shows at once.
-    CKQBitmapProc::ClearBitmap(&m_optUnder);
-    LoadPlain(&m_optUnder, L"mmb01.shk", 0, 0);
-    CKQBitmapProc::ClearBitmap(&m_title);
-    LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-    if (g_bBrightAdjust != 0) {
-      Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
-      Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
-    }
-    DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
+void CMenuWnd::RebuildMenuUnderOptions() {
+  CKQBitmapProc::ClearBitmap(&m_optUnder);
+  LoadPlain(&m_optUnder, L"mmb01.shk", 0, 0);
+  CKQBitmapProc::ClearBitmap(&m_title);
+  LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
+  if (g_bBrightAdjust != 0) {
+    Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
+    Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
   }
+  DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
+}
+
+void CMenuWnd::RedrawOptions() {
+  // So that a brightness change shows at once on the menu behind.
+  if (m_optFrom != kOptionsFromGame) RebuildMenuUnderOptions();
   DrawAt(m_pBack, 0, 0, &m_optUnder);
   DrawKeyedAt(m_pBack, kPanelX, kPanelY, &m_optPanel, 0x001F);
   DrawOptions(m_pBack, kPanelX, kPanelY);

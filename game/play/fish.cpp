@@ -53,9 +53,9 @@ int PowerOf(int length) {
 
 }  // namespace
 
-FishRecord CGameWnd::MakeFish(int aimX, int aimY) {
+FishRecord CGameWnd::MakeFish(int baitChoice, int aimX, int aimY) {
   const int band = RowBand(aimY);
-  const int bait = std::clamp(m_bait, 0, 3);
+  const int bait = std::clamp(baitChoice, 0, 3);
   const Range counterRange = kBiteCounter[band][bait];
   const int counter = RandomRange(counterRange.low, counterRange.high);
   const Range lengthRange = kFirstLength[band][bait];

@@ -37,11 +37,10 @@ void CGameWnd::AddToKeepNet(int length, int species) {
   KeepNetNode* node = new KeepNetNode{species, length, nullptr};
   if (m_keepNet == nullptr) {
     m_keepNet = node;
-    return;
+  } else {
+    m_keepNetTail->next = node;
   }
-  KeepNetNode* tail = m_keepNet;
-  while (tail->next != nullptr) tail = tail->next;
-  tail->next = node;
+  m_keepNetTail = node;
 }
 
 int CGameWnd::SizeClass(int length) {

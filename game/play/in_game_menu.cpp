@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "play/game_wnd.h"
 #include "play/in_game_menu_layout.h"
+#include "play/touch_layout.h"
 #include "shell/messages.h"
 #include "shell/sprite_drawing.h"
 
@@ -51,6 +52,16 @@ void CGameWnd::OpenMenu() {
   }
   DrawMenu();
   m_menuState = kMenuMain;
+}
+
+void CGameWnd::OnMenuKey() {
+  // Outside an outing, or under the options overlay, the key means nothing.
+  if (!IsWindow() || m_suspended) return;
+  // The menu tab and the panels' close button share the top right corner.
+  static_assert(touch_layout::kMenuTab.Contains(kClose.Centre().x, kClose.Centre().y));
+  const platform::Point at = m_menuState == kMenuKeepNet ? kKeepNetClose.Centre() : kClose.Centre();
+  OnLButtonDown(platform::kPenButtonDown, at);
+  OnLButtonUp(0, at);
 }
 
 void CGameWnd::OnMenuTap(int x, int y) {
@@ -104,9 +115,14 @@ void CGameWnd::OnMainPanelTap(int x, int y) {
   } else if (kSave.Contains(x, y)) {
     DrawAt(&m_saved, 163, 218, &m_titleSave);
     Present(m_saved);
-    // The player is told nothing either way; a failed save leaves the last one intact.
-    SaveGame();
-    PlaySoundFile(L"mncmap.shw");
+    // A failed save leaves the last one intact, but the player must not
+    // believe this outing is kept; the outing itself goes on either way.
+    if (SaveGame()) {
+      PlaySoundFile(L"mncmap.shw");
+    } else {
+      PlaySoundFile(L"warn.shw");
+      platform::MessageBoxW(L"Could not save the outing!");
+    }
     DrawMenu();
     m_menuState = kMenuMain;
   }

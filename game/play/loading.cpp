@@ -46,6 +46,7 @@ int CGameWnd::BeginOuting(int scene, int hour, int points) {
   m_tick = 0;
   m_menuState = kMenuClosed;
   m_bait = 0;
+  m_castBait = 0;
   m_float = 0;
   m_clock = static_cast<uint32_t>(hour) * kClockUnitsPerHour;
   return 1;

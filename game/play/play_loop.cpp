@@ -111,7 +111,8 @@ void CGameWnd::ChargeAndLaunch() {
 
   const int aimX = m_viewX + (m_penPos.x - 120) / 2 + 120;
   const int aimY = static_cast<int>(250.0 - m_tension);
-  m_fish = MakeFish(aimX, aimY);
+  m_castBait = m_bait;
+  m_fish = MakeFish(m_castBait, aimX, aimY);
   m_animStep = 0;
   m_state = kStateCasting;
 }

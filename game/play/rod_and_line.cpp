@@ -97,8 +97,10 @@ bool CGameWnd::UpdateBite(int strength) {
       m_state = kStateWaiting;
     }
   }
-  // Any pull while waiting frightens the fish off; another one comes.
-  if (m_state == kStateWaiting && strength > 0 && m_fish.counter != -1) m_fish = MakeFish(m_fish.x, m_fish.y);
+  // Any pull while waiting frightens the fish off; another one comes, drawn
+  // with the bait this cast paid for (a bait chosen meanwhile is not yet paid).
+  if (m_state == kStateWaiting && strength > 0 && m_fish.counter != -1)
+    m_fish = MakeFish(m_castBait, m_fish.x, m_fish.y);
   const bool hooked = m_state == kStateHooked;
   if (hooked) m_fish.counter = strength > 0 ? 0 : m_fish.counter + 1;
   return hooked;

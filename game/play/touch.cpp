@@ -1,5 +1,6 @@
 // The pen during play: taps on the menu tab and the result screens' OK areas,
 // the drag that the fight step reads as a pull code, and the start of a cast.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sound.h"
@@ -56,9 +57,12 @@ int CGameWnd::GetPullCode() {
   const int r1 = m_penPos.y / 20;
   const int row = r1 < r0 ? 7 : r1 == r0 ? 4 : 1;
   const int digit = row + (c1 < c0 ? 0 : c1 == c0 ? 1 : 2);
-  const double dx = m_penPos.x - m_penDown.x;
-  const double dy = m_penPos.y - m_penDown.y;
-  const int strength = static_cast<int>(std::sqrt(dx * dx + dy * dy) / 4);
+  // A captured pen may be anywhere: the difference is taken where it cannot
+  // overflow, and a drag longer than the screen allows is the strongest pull
+  // rather than one that spills into the direction's digit.
+  const double dx = static_cast<double>(m_penPos.x) - m_penDown.x;
+  const double dy = static_cast<double>(m_penPos.y) - m_penDown.y;
+  const int strength = static_cast<int>(std::min(std::sqrt(dx * dx + dy * dy) / 4, 99.0));
   return digit * 100 + strength;
 }
 

@@ -76,7 +76,7 @@ void ReadSettingsFile(const std::wstring& dir) {
   readValue(9, &g_nTimeSpeed);
 }
 
-void WriteSettingsFile(const std::wstring& dir) {
+bool WriteSettingsFile(const std::wstring& dir) {
   auto low = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
   auto high = [](int value) { return static_cast<uint8_t>((value >> 8) & 0xFF); };
   const uint8_t bytes[kConfigSize] = {
@@ -87,8 +87,8 @@ void WriteSettingsFile(const std::wstring& dir) {
   };
 
   // Written beside the file and put in its place whole, so that a failed
-  // write leaves the previous settings intact. A failure is silent: the
-  // settings in memory stay in force for the rest of the run.
+  // write leaves the previous settings intact; the settings in memory stay in
+  // force for the rest of the run either way.
   const std::wstring path = dir + kConfigFile;
   const std::wstring temp = path + kConfigTempSuffix;
   platform::File file;
@@ -96,5 +96,7 @@ void WriteSettingsFile(const std::wstring& dir) {
   bool complete = file.Open(temp, platform::File::Mode::kCreate) && file.Write(bytes, kConfigSize, &written) &&
                   file.Flush();
   if (file.IsOpen()) complete = file.Close() && complete;
-  if (!complete || !platform::ReplaceFile(temp, path)) platform::DeleteFileW(temp);
+  if (complete && platform::ReplaceFile(temp, path)) return true;
+  platform::DeleteFileW(temp);
+  return false;
 }

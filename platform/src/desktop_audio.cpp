@@ -2,14 +2,14 @@
 
 #include <SDL.h>
 
+#include "platform/file.h"
+#include "sound_file_decoder.h"
+
 #include <deque>
 #include <vector>
 
 namespace platform::detail {
 namespace {
-
-constexpr int kRate = 22050;
-constexpr int kChannels = 2;
 
 struct Mixer {
   SDL_AudioDeviceID device = 0;
@@ -60,9 +60,9 @@ bool EnsureDevice() {
     return false;
   }
   SDL_AudioSpec want{};
-  want.freq = kRate;
+  want.freq = kMixRate;
   want.format = AUDIO_S16SYS;
-  want.channels = kChannels;
+  want.channels = kMixChannels;
   want.samples = 512;
   want.callback = Mix;
   m.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -74,33 +74,19 @@ bool EnsureDevice() {
   return true;
 }
 
-std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const uint8_t* data, uint32_t length) {
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kChannels, kRate) < 0) return {};
-  std::vector<uint8_t> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-  if (length) SDL_memcpy(buffer.data(), data, length);
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
-  const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-  std::vector<int16_t> samples(outBytes / 2);
-  SDL_memcpy(samples.data(), buffer.data(), samples.size() * 2);
-  return samples;
-}
-
 }  // namespace
 
 bool AudioPlayFile(const std::string& path, bool loop) {
   if (!EnsureDevice()) return false;
-  SDL_AudioSpec fileFormat;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &data, &length)) {
+  File file;
+  std::vector<uint8_t> bytes;
+  std::vector<int16_t> samples;
+  // A sound that is refused does not play, and cuts off the one playing as any new sound does.
+  if (!file.Open(FromUtf8(path), File::Mode::kRead) || !file.ReadAll(kMaxSoundFileBytes, &bytes) ||
+      !DecodeSoundFile(bytes.data(), bytes.size(), &samples)) {
     AudioStopFile();
     return false;
   }
-  std::vector<int16_t> samples = Convert(fileFormat.format, fileFormat.channels, fileFormat.freq, data, length);
-  SDL_FreeWAV(data);
   Mixer& m = TheMixer();
   SDL_LockAudioDevice(m.device);
   m.file = std::move(samples);
@@ -121,9 +107,8 @@ void AudioStopFile() {
 
 void AudioQueue(const wave::Format& format, const uint8_t* data, uint32_t length) {
   if (!EnsureDevice()) return;
-  const SDL_AudioFormat sdlFormat = format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  std::vector<int16_t> samples =
-      Convert(sdlFormat, format.channels, static_cast<int>(format.samplesPerSec), data, length);
+  std::vector<int16_t> samples;
+  if (!ConvertPcm(format, data, length, &samples)) return;
   Mixer& m = TheMixer();
   SDL_LockAudioDevice(m.device);
   m.queue.push_back(std::move(samples));

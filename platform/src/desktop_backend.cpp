@@ -1,32 +1,37 @@
 // The desktop backend: one SDL window showing the display at an integer scale;
-// the left mouse button is the stylus.
+// the left mouse button is the stylus, Esc the handheld's back key.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(TIDEWICK_WITH_XLIB)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <memory>
 
 #include "backend_registry.h"
 #include "desktop_audio.h"
+#include "key_input.h"
 #include "pen_input.h"
 #include "platform/display.h"
 #include "platform/window.h"
+#include "platform/window_scale.h"
 #include "timers.h"
+#include "trace.h"
 
 namespace platform::detail {
 namespace {
 
-constexpr int kLargestScale = 4;
-
-int FittingScale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
-  int scale = kLargestScale;
-  while (scale > 1 && (display::kWidth * scale > usable.w || display::kHeight * scale > usable.h)) --scale;
-  return scale;
+// The room for a window on the first display, in desktop units.
+SDL_Rect UsableBounds() {
+  SDL_Rect usable{0, 0, display::kWidth * 2, display::kHeight * 2};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return usable;
 }
 
 // The renderer already hands mouse events over in display coordinates
-// (its logical size), letterboxing and scale taken out.
+// (its logical size), letterboxing and scale taken out; a point beyond the
+// screen's edge is clamped where the pen is delivered.
 bool ToDisplay(int x, int y, Point* point) {
   point->x = x;
   point->y = y;
@@ -46,10 +51,13 @@ class DesktopBackend final : public Backend {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    const int scale = options.scale > 0 ? options.scale : FittingScale();
-    window_ = SDL_CreateWindow("Tidewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display::kWidth * scale,
-                               display::kHeight * scale,
-                               SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // The click that brings the window to the front is a tap like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    keepRunning_ = options.keepRunning;
+    // Made hidden at the display's own size first: only a window tells how
+    // many physical pixels a desktop unit has.
+    window_ = SDL_CreateWindow("Tidewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display::kWidth,
+                               display::kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
       SDL_RenderSetLogicalSize(renderer_, display::kWidth, display::kHeight);
@@ -62,6 +70,7 @@ class DesktopBackend final : public Backend {
       CloseWindow();
       return false;
     }
+    PlaceWindow(options);
     Redraw();
     return true;
   }
@@ -71,14 +80,16 @@ class DesktopBackend final : public Backend {
     CloseWindow();
   }
 
-  // Real time, counted from the first reading in the process.
-  uint64_t Now() override { return SinceFirstCall(); }
+  // Real time, counted from the first reading in the process, less the time
+  // the player was away: it stands still meanwhile.
+  uint64_t Now() override { return (away_ ? awaySince_ : SinceFirstCall()) - timeAway_; }
   void ReachTime(uint64_t) override {}
 
   void Sleep(uint32_t ms) override {
     // Keeps the window alive without dispatching anything to the program.
-    const uint64_t end = Now() + ms;
-    for (uint64_t now = Now(); now < end; now = Now()) {
+    // Real time: the game's clock may stand still while the player is away.
+    const uint64_t end = SinceFirstCall() + ms;
+    for (uint64_t now = SinceFirstCall(); now < end; now = SinceFirstCall()) {
       SDL_PumpEvents();
       SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(end - now, 5)));
     }
@@ -104,14 +115,14 @@ class DesktopBackend final : public Backend {
   int RunMessageLoop() override {
     while (!closing_) {
       const uint64_t now = Now();
-      const uint64_t due = NextTimerDue();
+      const uint64_t due = away_ ? UINT64_MAX : NextTimerDue();
       const int timeout = due <= now ? 0 : static_cast<int>(std::min<uint64_t>(due - now, 100));
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, timeout)) {
         Handle(event);
         while (!closing_ && SDL_PollEvent(&event)) Handle(event);
       }
-      if (!closing_) FireDueTimers(Now());
+      if (!closing_ && !away_) FireDueTimers(Now());
     }
     // The caller ends the program the orderly way, closing the display first.
     return 0;
@@ -127,7 +138,35 @@ class DesktopBackend final : public Backend {
     window_ = nullptr;
     penDown_ = false;
     closing_ = false;
+    coveringScreen_ = false;
+    minimised_ = false;
+    focused_ = true;
+    away_ = false;
     SDL_Quit();
+  }
+
+  // The window at the scale asked for, or the largest that fits; sized in
+  // physical pixels so that each display pixel is a whole number of them.
+  void PlaceWindow(const RuntimeOptions& options) {
+    int unitsWide = 0;
+    int pixelsWide = 0;
+    SDL_GetWindowSize(window_, &unitsWide, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &pixelsWide, nullptr);
+    const double density = unitsWide > 0 ? static_cast<double>(pixelsWide) / unitsWide : 1.0;
+    const SDL_Rect usable = UsableBounds();
+    const WindowScale size = ChooseWindowScale(options.scale, usable.w, usable.h, density);
+    if (size.reduced)
+      SDL_Log("Tidewick: --scale %d does not fit the screen, using %d", options.scale, size.scale);
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const WindowScale smallest = ChooseWindowScale(1, display::kWidth, display::kHeight, density);
+    SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+    SDL_ShowWindow(window_);
+    if (options.fullScreen) {
+      // Once the window system has shown the window, or it forgets the new size.
+      SDL_PumpEvents();
+      ToggleFullScreen();
+    }
   }
 
   void Redraw() {
@@ -137,10 +176,67 @@ class DesktopBackend final : public Backend {
     SDL_RenderPresent(renderer_);
   }
 
+  // On X a window manager puts a window full screen when asked; without one
+  // nobody does, while SDL believes the window took the screen's size.
+  bool WindowManagerShowsFullScreen() {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(TIDEWICK_WITH_XLIB)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+      Display* x = info.info.x11.display;
+      const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", True);
+      if (check == None) return false;
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long after = 0;
+      unsigned char* data = nullptr;
+      const bool present = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                              &count, &after, &data) == Success &&
+                           count == 1;
+      if (data) XFree(data);
+      return present;
+    }
+#endif
+    return true;
+  }
+
   void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (coveringScreen_) {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      coveringScreen_ = false;
+    } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      SDL_SetWindowFullscreen(window_, 0);
+    } else if (WindowManagerShowsFullScreen()) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      // The window covers the screen itself, borderless.
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect screen{0, 0, windowed_.w, windowed_.h};
+      SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+      coveringScreen_ = true;
+    }
     Redraw();
+  }
+
+  // Minimised or without the focus, the program's clock stands still: no
+  // timer expires, so the game neither moves on nor starts a sound.
+  void UpdateAway() {
+    const bool away = !keepRunning_ && (minimised_ || !focused_);
+    if (away == away_) return;
+    const uint64_t now = SinceFirstCall();
+    if (away)
+      awaySince_ = now;
+    else
+      timeAway_ += now - awaySince_;
+    away_ = away;
+    Trace(away ? "pause" : "resume");
   }
 
   void Handle(const SDL_Event& event) {
@@ -150,6 +246,8 @@ class DesktopBackend final : public Backend {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && ToDisplay(event.button.x, event.button.y, &p)) {
           penDown_ = true;
+          // The up must reach us even when the mouse is released outside the window.
+          SDL_CaptureMouse(SDL_TRUE);
           DeliverPen(PenEvent::kDown, p);
         }
         break;
@@ -160,11 +258,14 @@ class DesktopBackend final : public Backend {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && penDown_ && ToDisplay(event.button.x, event.button.y, &p)) {
           penDown_ = false;
+          SDL_CaptureMouse(SDL_FALSE);
           DeliverPen(PenEvent::kUp, p);
         }
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+        if (event.key.keysym.sym == SDLK_ESCAPE) DeliverKey(kKeyEscape);
         break;
       case SDL_WINDOWEVENT: {
         Window* frame = GetMainWnd();
@@ -172,13 +273,29 @@ class DesktopBackend final : public Backend {
           case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            UpdateAway();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            UpdateAway();
+            break;
+          // The activation handlers run whether or not the clock stops.
           case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            UpdateAway();
             if (frame) {
               frame->OnActivate(kActive, nullptr, false);
               frame->OnSetFocus(nullptr);
             }
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            UpdateAway();
             if (frame) {
               frame->OnActivate(kInactive, nullptr, false);
               frame->OnKillFocus(nullptr);
@@ -197,6 +314,15 @@ class DesktopBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   bool penDown_ = false;
   bool closing_ = false;
+  bool coveringScreen_ = false;
+  SDL_Rect windowed_{};  // where the window was before it covered the screen
+  bool keepRunning_ = false;
+  bool minimised_ = false;
+  // Until the window system says otherwise: without a window manager the focus may never come.
+  bool focused_ = true;
+  bool away_ = false;
+  uint64_t awaySince_ = 0;  // real time when the player went away
+  uint64_t timeAway_ = 0;   // real time spent away before that
 };
 
 const BackendRegistration kDesktop{BackendKind::kInteractive,

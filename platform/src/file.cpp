@@ -128,6 +128,18 @@ bool File::Read(void* buffer, uint32_t size, uint32_t* got) {
   return true;
 }
 
+bool File::ReadAll(uint64_t maxBytes, std::vector<uint8_t>* bytes) {
+  bytes->clear();
+  const uint64_t size = Size();
+  if (fd_ < 0 || size > maxBytes || size > UINT32_MAX) return false;
+  bytes->resize(static_cast<size_t>(size));
+  uint32_t got = 0;
+  const bool read = Read(bytes->data(), static_cast<uint32_t>(size), &got);
+  // A file that shrank since its size was taken gives what it still holds.
+  bytes->resize(got);
+  return read;
+}
+
 bool File::Write(const void* buffer, uint32_t size, uint32_t* written) {
   if (written) *written = 0;
   if (fd_ < 0 || (!buffer && size)) return false;

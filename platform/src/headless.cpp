@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <string>
+
 #include "backend.h"
 #include "display_state.h"
 #include "pen_input.h"
@@ -58,7 +60,7 @@ bool WriteScreenshot(const std::string& path) {
   return detail::WritePng565(path, detail::ShownPixels(), display::kWidth, display::kHeight);
 }
 
-void RunCommands(const std::vector<Command>& commands) {
+bool RunCommands(const std::vector<Command>& commands, std::string* error) {
   for (const Command& command : commands) {
     switch (command.kind) {
       case Command::Kind::kWait: Wait(static_cast<uint32_t>(command.a)); break;
@@ -66,10 +68,17 @@ void RunCommands(const std::vector<Command>& commands) {
       case Command::Kind::kMove: PenMove(command.a, command.b); break;
       case Command::Kind::kUp: PenUp(command.a, command.b); break;
       case Command::Kind::kTap: Tap(command.a, command.b); break;
-      case Command::Kind::kShot: WriteScreenshot(command.file); break;
-      case Command::Kind::kEnd: return;
+      case Command::Kind::kShot:
+        // A script's screenshots are what it is run for: one missing ends the run.
+        if (!WriteScreenshot(command.file)) {
+          *error = "line " + std::to_string(command.line) + ": cannot write the screenshot " + command.file;
+          return false;
+        }
+        break;
+      case Command::Kind::kEnd: return true;
     }
   }
+  return true;
 }
 
 }  // namespace platform::headless

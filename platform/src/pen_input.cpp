@@ -1,6 +1,9 @@
 #include "pen_input.h"
 
+#include <algorithm>
 #include <string>
+
+#include "platform/display.h"
 
 #include "trace.h"
 #include "window_registry.h"
@@ -29,21 +32,53 @@ bool ShownAll(const WindowRecord* record) {
   return true;
 }
 
-}  // namespace
-
-void DeliverPen(PenEvent event, Point displayPoint) {
-  static const char* const kNames[] = {"pen-down ", "pen-move ", "pen-up "};
-  Trace(kNames[static_cast<int>(event)] + std::to_string(displayPoint.x) + " " + std::to_string(displayPoint.y));
+WindowRecord* WindowUnder(Point displayPoint) {
   const auto& windows = LiveWindows();
-  WindowRecord* target = nullptr;
   // Later windows lie on top; a child is tested in its parent's coordinates.
-  for (auto it = windows.rbegin(); it != windows.rend() && !target; ++it) {
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     WindowRecord* record = *it;
     if (!ShownAll(record)) continue;
     const Point origin = DisplayOrigin(record);
     const Point inParent{displayPoint.x - (origin.x - record->rect.left), displayPoint.y - (origin.y - record->rect.top)};
-    if (Contains(record, inParent)) target = record;
+    if (Contains(record, inParent)) return record;
   }
+  return nullptr;
+}
+
+// The window that took the last pen-down, until its pen-up. Only compared
+// with the live windows, never followed before that: it may be gone.
+struct Capture {
+  const WindowRecord* record = nullptr;
+  const Window* owner = nullptr;
+};
+Capture& TheCapture() {
+  static Capture capture;
+  return capture;
+}
+
+WindowRecord* CapturingWindow() {
+  const Capture& capture = TheCapture();
+  for (WindowRecord* record : LiveWindows()) {
+    if (record == capture.record && record->owner == capture.owner) return record;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ReleasePen() { TheCapture() = {}; }
+
+void DeliverPen(PenEvent event, Point point) {
+  static const char* const kNames[] = {"pen-down ", "pen-move ", "pen-up "};
+  // A pen dragged past the screen's edge stays on it, as a stylus would.
+  const Point displayPoint{std::clamp(point.x, 0, display::kWidth - 1), std::clamp(point.y, 0, display::kHeight - 1)};
+  Trace(kNames[static_cast<int>(event)] + std::to_string(displayPoint.x) + " " + std::to_string(displayPoint.y));
+  // Between a pen-down and its pen-up the window that took the down gets
+  // every move and the up, wherever the pen is: it must see the pen lifted.
+  WindowRecord* target = event == PenEvent::kDown ? nullptr : CapturingWindow();
+  if (!target) target = WindowUnder(displayPoint);
+  if (event == PenEvent::kDown) TheCapture() = {target, target ? target->owner : nullptr};
+  if (event == PenEvent::kUp) ReleasePen();
   if (!target || !target->owner) return;
   const Point origin = DisplayOrigin(target);
   const Point client{displayPoint.x - origin.x, displayPoint.y - origin.y};

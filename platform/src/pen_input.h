@@ -5,8 +5,12 @@
 
 namespace platform::detail {
 
-// Delivers a pen event at a display point to the topmost visible window under it.
+// Delivers a pen event at a display point, clamped to the screen: a pen-down
+// to the topmost visible window under it, the moves and the up that follow
+// to that same window while it lives.
 enum class PenEvent { kDown, kMove, kUp };
 void DeliverPen(PenEvent event, Point displayPoint);
+// Forgets the window holding the pen, as a new start must.
+void ReleasePen();
 
 }  // namespace platform::detail

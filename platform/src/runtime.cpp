@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "backend_registry.h"
 #include "display_state.h"
+#include "pen_input.h"
 #include "platform/file.h"
 #include "platform/system.h"
 #include "sound_state.h"
@@ -31,6 +32,7 @@ bool Start(const RuntimeOptions& options) {
   detail::ClearRefusedTitles();
   ClearFileFaults();
   detail::ResetDisplay();
+  detail::ReleasePen();
   // The command line's program keeps its trace in the file only: a long run must not grow memory.
   detail::TraceReset(options.tracePath, options.keepTraceInMemory);
   if (!detail::ActiveBackend().Start(options)) return false;

@@ -17,18 +17,18 @@ struct Device {
 
 namespace {
 
-bool Playable(const Format& f) {
-  return f.formatTag == kFormatPcm && (f.channels == 1 || f.channels == 2) &&
-         (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSec >= 1000 && f.samplesPerSec <= 192000;
-}
-
 constexpr uint32_t kFullVolume = 0xFFFFFFFF;
 uint32_t g_volume = kFullVolume;
 
 }  // namespace
 
+bool IsPlayable(const Format& f) {
+  return f.formatTag == kFormatPcm && (f.channels == 1 || f.channels == 2) &&
+         (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSec >= 1000 && f.samplesPerSec <= 192000;
+}
+
 bool Open(Handle* handle, const Format& format) {
-  if (!handle || !Playable(format)) return false;
+  if (!handle || !IsPlayable(format)) return false;
   *handle = new Device{format};
   return true;
 }

@@ -133,6 +133,7 @@ void Window::OnMouseMove(uint32_t, Point) {}
 void Window::OnActivate(uint32_t, Window*, bool) {}
 void Window::OnSetFocus(Window*) {}
 void Window::OnKillFocus(Window*) {}
+void Window::OnKeyDown(uint32_t) {}
 intptr_t Window::OnMessage(uint32_t, uintptr_t, intptr_t) { return 0; }
 
 namespace {

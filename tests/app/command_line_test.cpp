@@ -31,6 +31,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(Parse({"--scale", "3", "--fullscreen"}, &line, &error));
   EXPECT_EQ(line.scale, 3);
   EXPECT_TRUE(line.fullScreen);
+  EXPECT_FALSE(line.keepRunning);
+  ASSERT_TRUE(Parse({"--keep-running"}, &line, &error));
+  EXPECT_TRUE(line.keepRunning);
   // Asking for the version needs no script, even with --headless.
   ASSERT_TRUE(Parse({"--headless", "--version"}, &line, &error));
   EXPECT_TRUE(line.version);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "program_fixture.h"
 #include "program_run.h"
@@ -52,6 +53,24 @@ TEST_F(HostileFilesTest, AFifoInPlaceOfAFileIsPassedOver) {
   }
 }
 
+// A sparse 1 GB save: refused at once as larger than any save, the front end
+// back on its main menu with its warning, and the file left as it was.
+TEST_F(HostileFilesTest, ASaveLargerThanAnySaveIsRefusedAtOnce) {
+  { std::ofstream(In("savedata.dat")); }
+  fs::resize_file(In("savedata.dat"), 1ull << 30);
+  const std::string trace = In("trace.txt").string();
+  const ProgramRun run =
+      RunProgram("--headless --dir " + dir.PathUtf8() + " --trace " + trace + " --script " +
+                     Script(std::string(kResumeScript) + "tap 145 300\nwait 3000\n"),
+                 15);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string lines = Contents(trace);
+  const size_t read = lines.rfind(" read savedata.dat");
+  ASSERT_NE(read, std::string::npos);
+  EXPECT_NE(lines.find(" sound warn.shw", read), std::string::npos);
+  EXPECT_EQ(fs::file_size(In("savedata.dat")), 1ull << 30);
+}
+
 // A planted link named as the settings' temporary: the program's first start
 // writes its settings through it, and neither its target nor the settings may suffer.
 TEST_F(HostileFilesTest, APlantedTemporaryLinkIsNeitherFollowedNorKept) {
@@ -79,12 +98,18 @@ TEST_F(HostileFilesTest, ALongProgramFolderIsUsedWhole) {
   EXPECT_FALSE(fs::exists(outer / "Config.cfg"));
 }
 
-// A screenshot that cannot be written is survived, and the next one is written.
-TEST_F(HostileFilesTest, AScreenshotOntoAFullDiskIsSurvived) {
-  const std::string shot = In("title.png").string();
-  const ProgramRun run = Run(dir.PathUtf8(), "wait 1000\nshot /dev/full\nshot " + shot + "\n");
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(fs::exists(shot));
+// A screenshot that cannot be written ends the run with status 3 and a
+// message naming its line; the script goes no further.
+TEST_F(HostileFilesTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  for (const std::string& target : std::vector<std::string>{"/dev/full", In("missing/title.png").string(), dir.PathUtf8()}) {
+    SCOPED_TRACE(target);
+    const std::string after = In("after.png").string();
+    const ProgramRun run = Run(dir.PathUtf8(), "wait 1000\nshot " + target + "\nshot " + after + "\n");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("tidewick: line 2: cannot write the screenshot " + target), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(after));
+  }
 }
 
 }  // namespace

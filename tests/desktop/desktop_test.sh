@@ -1,23 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real desktop build under Xvfb, checks a screenshot of its window,
 # clicks through the main menu, and ends it by closing the window.
-set -euo pipefail
-tidewick=$1
-xwin=$2
-out=${3:-$(mktemp -d)}
-mkdir -p "$out"
+source "$(dirname "$0")/desktop_session.sh"
 
-display_number=$((100 + RANDOM % 800))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-export SDL_AUDIODRIVER=dummy
-# Graphics drivers loaded and dropped by the window system leave allocations the
-# leak checker cannot even name; the headless tests cover the game's own memory.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$tidewick" --scale 2 --trace "$out/desktop-trace.txt" >"$out/stdout.txt" 2>&1 &
 game=$!
 

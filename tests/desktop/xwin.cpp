@@ -1,5 +1,7 @@
-// A tiny X client for the desktop test: finds the game's window, photographs
-// it, and asks it to close the way a window manager does (WM_DELETE_WINDOW).
+// A tiny X client for the desktop tests: finds the game's window, photographs
+// it, reads the smallest size it allows, asks it to close the way a window
+// manager does (WM_DELETE_WINDOW), and opens a window of its own for the
+// focus to go to.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,12 +17,14 @@
 
 namespace {
 
+// A window of that name that is on the screen: one just made may not be yet.
 Window FindByName(Display* display, Window root, const char* name) {
   char* title = nullptr;
   if (XFetchName(display, root, &title) && title) {
     const bool match = std::strcmp(title, name) == 0;
     XFree(title);
-    if (match) return root;
+    XWindowAttributes attributes;
+    if (match && XGetWindowAttributes(display, root, &attributes) && attributes.map_state == IsViewable) return root;
   }
   Window parent, unusedRoot, *children = nullptr;
   unsigned count = 0;
@@ -68,7 +72,7 @@ bool WritePng(const char* path, XImage* image, int width, int height, size_t* co
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: xwin NAME wait|id|shot FILE|close\n");
+    std::fprintf(stderr, "usage: xwin NAME wait|id|shot FILE|min-size|close|open\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -77,6 +81,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string command = argv[2];
+  if (command == "open") {
+    // Stays until killed.
+    const Window own = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
+    XStoreName(display, own, argv[1]);
+    XMapWindow(display, own);
+    XFlush(display);
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
   Window window = 0;
   // A fresh program may take a moment to map its window.
   for (int attempt = 0; attempt < 100 && !window; ++attempt) {
@@ -102,6 +114,16 @@ int main(int argc, char** argv) {
     XDestroyImage(image);
     std::printf("%dx%d %zu colours\n", attributes.width, attributes.height, colours);
     return ok ? 0 : 1;
+  }
+  if (command == "min-size") {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied) || !(hints.flags & PMinSize)) {
+      std::printf("none\n");
+      return 1;
+    }
+    std::printf("%dx%d\n", hints.min_width, hints.min_height);
+    return 0;
   }
   if (command == "close") {
     XEvent event{};

@@ -123,15 +123,21 @@ TEST_F(MapTest, SelectedMarkerBlinksFiveTicksOnAndFiveOff) {
   }
 }
 
-TEST_F(MapTest, AmbienceComesAtTheFirstTickThenNotForSeventyTicks) {
+TEST_F(MapTest, FirstAmbienceWaitsAGapSoThatTheTransitionsSoundPlaysOn) {
   EnterNewOutingMap();
+  // The first tick draws the gap (71 to 130 ticks) and lets "scmain.shw" play on.
+  Tick();
+  EXPECT_TRUE(Sounds().empty());
+  const int gap = menu_->m_ambientGap;
+  ASSERT_GE(gap, 71);
+  ASSERT_LE(gap, 130);
+  Tick(gap - 1);
+  EXPECT_TRUE(Sounds().empty());
   Tick();
   const Strings first = Sounds();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_TRUE(first[0] == "sbk1.shw" || first[0] == "sbk2.shw" || first[0] == "sbk3.shw") << first[0];
-  platform::headless::ClearTrace();
-  Tick(70);
-  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(menu_->m_ambientGap, 0);  // the next gap is drawn at the next tick
 }
 
 TEST_F(MapTest, CornerOfTheNewOutingMapEndsTheProgram) {

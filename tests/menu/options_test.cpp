@@ -6,6 +6,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr uint16_t kMenuColour = 0x1111;
+constexpr uint16_t kLitColour = 0x2222;
 constexpr uint16_t kKnobColour = 0xF800;
 constexpr uint16_t kCheckColour = 0x07E0;
 
@@ -14,6 +15,7 @@ class OptionsTest : public FrontEndTest {
   void SetUp() override {
     FrontEndTest::SetUp();
     WriteImage("mmb01.shk", 240, 320, kMenuColour);
+    WriteImage("mmb01p.shk", 240, 320, kLitColour);
     WriteImage("sldbx.shk", 4, 4, kKnobColour);
     WriteImage("ckbxar.shk", 4, 4, kCheckColour);
     LaunchToMainMenu();
@@ -98,6 +100,8 @@ TEST_F(OptionsTest, BrightnessSliderStopsAtItsEnds) {
   const SliderCase cases[] = {
       {24, 58, 0, -100, 0, -100}, {24, 58, 1, -80, 0, -100}, {169, 58, 10, 100, 10, 100},
       {169, 58, 9, 80, 10, 100},  {24, 58, 3, 0, 2, -20},    {169, 58, 20, 0, 10, 100},
+      // A level above the slider, read from a file: either button brings it back.
+      {24, 58, 20, 0, 9, 80},     {24, 58, 11, 300, 9, 80},
   };
   for (const SliderCase& c : cases) {
     g_nBrightLevel = c.level;
@@ -209,8 +213,29 @@ TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
   EXPECT_EQ(menu_->m_optPhase, kOptionsClosed);
   EXPECT_EQ(menu_->m_menuSel, -1);
+  // Nothing selected, nothing lit ("Options" was lit as the panel came in).
+  const platform::Rect& entry = g_menuRect[kEntryOptions];
+  EXPECT_EQ(Shown(entry.left + 2, entry.top + 2), kMenuColour);
   EXPECT_TRUE(platform::headless::TraceEvents("timer-kill").empty());
   EXPECT_EQ(platform::headless::TraceEvents("write").size(), 1u);
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+}
+
+TEST_F(OptionsTest, OkThatCannotWriteTheFileWarnsAndStillCloses) {
+  const std::vector<uint8_t> old = {1, 1, 0, 3, 0, 0xD8, 0xFF, 2, 0, 0, 0};
+  WriteBytes("Config.cfg", old);
+  OpenFromMenu();
+  TapPanel(169, 58);  // brightness plus: a change the file cannot take
+  platform::headless::ClearTrace();
+  platform::InjectFileFaults({.diskFull = true});
+  TapPanel(80, 207);
+  platform::ClearFileFaults();
+  EXPECT_EQ(Sounds(), (Strings{"ocok.shw", "warn.shw"}));
+  EXPECT_EQ(TraceFields("msgbox"), Strings{"Could not save the settings!"});
+  EXPECT_EQ(ReadBytes("Config.cfg"), old);
+  EXPECT_EQ(g_nBrightLevel, 6);
+  Tick(13);
+  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
 }
 
 TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTest, WriteStoresFlagsAsOneByteAndValuesLittleEndian) {
   WriteBytes("Config.cfg", {0x02, 0x00, 0x07, 0x03, 0x00, 0xD8, 0xFF, 0x0A, 0x00, 0x02, 0x00});
   Launch();
-  menu_->WriteSettings();
+  EXPECT_TRUE(menu_->WriteSettings());
   EXPECT_EQ(ReadBytes("Config.cfg"), (Bytes{0x01, 0x00, 0x01, 0x03, 0x00, 0xD8, 0xFF, 0x0A, 0x00, 0x02, 0x00}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
                                       platform::FileFaults{.failFlush = true},
                                       platform::FileFaults{.failReplace = true}}) {
     platform::InjectFileFaults(faults);
-    menu_->WriteSettings();
+    EXPECT_FALSE(menu_->WriteSettings());
     platform::ClearFileFaults();
     EXPECT_EQ(ReadBytes("Config.cfg"), old);
     EXPECT_EQ(g_nVolume, 9);

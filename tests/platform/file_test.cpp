@@ -9,6 +9,8 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/headless.h"
@@ -53,6 +55,34 @@ TEST_F(FileTest, WritesReadsAndTracesFilesOfTheProgramDirectory) {
   EXPECT_EQ(count, 0u);
   EXPECT_EQ(platform::headless::TraceEvents("write"), (std::vector<std::string>{"0 write a.dat"}));
   EXPECT_EQ(platform::headless::TraceEvents("read"), (std::vector<std::string>{"0 read a.dat"}));
+}
+
+// A file read in one piece is what it holds; one larger than the limit, a
+// sparse one included, is refused before anything is read.
+TEST_F(FileTest, AWholeFileIsReadUpToItsLimit) {
+  Put("small", "twelve bytes");
+  Put("empty", "");
+  { std::ofstream(dir / "sparse"); }
+  fs::resize_file(dir / "sparse", 1ull << 30);
+  const struct {
+    const char* name;
+    uint64_t limit;
+    bool read;
+    std::string bytes;
+  } cases[] = {
+      {"small", 12, true, "twelve bytes"},
+      {"small", 11, false, ""},
+      {"empty", 0, true, ""},
+      {"sparse", 16u << 20, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.limit));
+    platform::File file;
+    ASSERT_TRUE(file.Open(Path(c.name), platform::File::Mode::kRead));
+    std::vector<uint8_t> bytes = {1, 2, 3};
+    EXPECT_EQ(file.ReadAll(c.limit, &bytes), c.read);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+  }
 }
 
 TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {

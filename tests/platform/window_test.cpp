@@ -44,17 +44,41 @@ TEST_F(WindowTest, PenGoesToTheTopmostVisibleWindowInItsClientCoordinates) {
   EXPECT_EQ(game.events, (std::vector<std::string>{"down 10 20", "up 10 20"}));
 
   game.ShowWindow(platform::kShowMinimize);  // 6: out of sight
-  platform::headless::PenDown(5, 6);
-  EXPECT_EQ(menu.events, (std::vector<std::string>{"down 5 6"}));
+  platform::headless::Tap(5, 6);
+  EXPECT_EQ(menu.events, (std::vector<std::string>{"down 5 6", "up 5 6"}));
 
   menu.MoveWindow(0, 0, 0, 0, false);  // a 0 x 0 window catches nothing
-  platform::headless::PenMove(7, 8);
-  EXPECT_EQ(frame.events, (std::vector<std::string>{"move 7 8"}));
+  platform::headless::Tap(7, 8);
+  EXPECT_EQ(frame.events, (std::vector<std::string>{"down 7 8", "up 7 8"}));
 
   game.ShowWindow(platform::kShowDefault);  // 11: back again
   menu.MoveWindow(100, 50, 100, 100, false);
-  platform::headless::PenUp(150, 60);
+  platform::headless::Tap(150, 60);
   EXPECT_EQ(game.events.back(), "up 150 60");
+}
+
+TEST_F(WindowTest, TheWindowThatTookThePenDownGetsTheMovesAndTheUpOnTheScreen) {
+  RecordingWindow left, right;
+  left.CreateChild(frame, L"", {0, 0, 120, 320}, 1, true);
+  right.CreateChild(frame, L"", {120, 0, 240, 320}, 2, true);
+  // Dragged over the other window and past the screen's edges, released outside.
+  platform::headless::PenDown(100, 50);
+  platform::headless::PenMove(130, 60);
+  platform::headless::PenMove(400, -30);
+  platform::headless::PenUp(-500, 9000);
+  EXPECT_EQ(left.events, (std::vector<std::string>{"down 100 50", "move 130 60", "move 239 0", "up 0 319"}));
+  EXPECT_TRUE(right.events.empty());
+  EXPECT_EQ(platform::headless::TraceEvents("pen-up"), std::vector<std::string>{"0 pen-up 0 319"});
+
+  // Once lifted, the pen goes to the window under it again.
+  platform::headless::Tap(130, 60);
+  EXPECT_EQ(right.events, (std::vector<std::string>{"down 10 60", "up 10 60"}));
+
+  // A window gone before the up leaves it to the window under the pen.
+  platform::headless::PenDown(10, 10);
+  left.DestroyWindow();
+  platform::headless::PenUp(10, 10);
+  EXPECT_EQ(frame.events, std::vector<std::string>{"up 10 10"});
 }
 
 TEST_F(WindowTest, ChildCoordinatesAreRelativeToTheChild) {

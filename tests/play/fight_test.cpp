@@ -1,5 +1,7 @@
 // The bite, the strike and the fight: one tick of the fight step at a time,
 // and the line's break and the landing as the play loop decides them.
+#include <utility>
+
 #include "play_fixture.h"
 
 using FightTest = PlayTest;
@@ -78,7 +80,7 @@ TEST_F(FightTest, PullWhileWaitingDrawsANewFishAtTheSamePoint) {
   PenDown(100, 100);
   PenMove(100, 60);
   platform::SeedRandom(4242);
-  const FishRecord expected = game_->MakeFish(260, 190);
+  const FishRecord expected = game_->MakeFish(0, 260, 190);
   platform::SeedRandom(4242);
   game_->UpdateLine();
   EXPECT_EQ(game_->m_fish.counter, expected.counter);
@@ -86,6 +88,33 @@ TEST_F(FightTest, PullWhileWaitingDrawsANewFishAtTheSamePoint) {
   EXPECT_EQ(game_->m_fish.species, expected.species);
   EXPECT_EQ(game_->m_fish.x, 260);
   EXPECT_EQ(game_->m_fish.y, 190);
+}
+
+TEST_F(FightTest, NewFishOfACastUseTheBaitPaidAtTheCast) {
+  // Cast with the free bait, then choose the dearest while the float waits:
+  // the fish that come until the next cast are still free-bait fish.
+  for (const auto& [paid, chosen] : {std::pair{0, 3}, std::pair{3, 0}}) {
+    game_->NewCast();
+    game_->m_points = 7;
+    game_->m_bait = paid;
+    PenDown(120, 200);
+    PenUp(120, 200);
+    for (int tick = 0; tick < 100 && game_->m_state != kStateWaiting; ++tick) Tick();
+    ASSERT_EQ(game_->m_state, kStateWaiting);
+    const uint32_t points = game_->m_points;
+    game_->m_bait = chosen;
+    const FishRecord before = game_->m_fish;
+    PenDown(100, 100);
+    PenMove(100, 60);
+    platform::SeedRandom(77);
+    const FishRecord expected = game_->MakeFish(paid, before.x, before.y);
+    platform::SeedRandom(77);
+    game_->UpdateLine();
+    PenUp(100, 60);
+    EXPECT_EQ(game_->m_fish.counter, expected.counter) << "paid " << paid;
+    EXPECT_EQ(game_->m_fish.length, expected.length) << "paid " << paid;
+    EXPECT_EQ(game_->m_points, points) << "paid " << paid;
+  }
 }
 
 TEST_F(FightTest, RaisedRodReelsTheFloatFiftyRowsATick) {

@@ -35,9 +35,8 @@ TEST_F(FishTest, DrawsComeInTheirOrder) {
     const int species = lcg.Range(0, 2);
     const int flip = lcg.Range(0, 1);
 
-    game_->m_bait = 1;
     platform::SeedRandom(seed);
-    const FishRecord fish = game_->MakeFish(210, 240);
+    const FishRecord fish = game_->MakeFish(1, 210, 240);
     EXPECT_EQ(fish.counter, counter) << "seed " << seed;
     EXPECT_EQ(fish.length, length) << "seed " << seed;
     EXPECT_EQ(fish.species, species) << "seed " << seed;
@@ -59,11 +58,10 @@ TEST_F(FishTest, BiteCounterByRowBand) {
   } cases[] = {{246, 0, 300, 800}, {231, 0, 300, 800}, {231, 2, 200, 800}, {230, 0, 100, 500},
                {201, 3, 100, 500}, {200, 0, 100, 400}, {150, 1, 100, 400}};
   for (const auto& c : cases) {
-    game_->m_bait = c.bait;
     platform::SeedRandom(5);
     int low = 100000, high = -1;
     for (int i = 0; i < 4000; ++i) {
-      const FishRecord fish = game_->MakeFish(200, c.aimY);
+      const FishRecord fish = game_->MakeFish(c.bait, 200, c.aimY);
       low = std::min(low, fish.counter);
       high = std::max(high, fish.counter);
     }
@@ -79,11 +77,10 @@ TEST_F(FishTest, LengthsGrowThroughTheirSteps) {
     int low, high;
   } cases[] = {{0, 7, 70}, {1, 13, 60}, {2, 23, 70}, {3, 33, 90}};
   for (const auto& c : cases) {
-    game_->m_bait = c.bait;
     platform::SeedRandom(11);
     std::set<int> lengths;
     for (int aimY : {240, 210, 160})
-      for (int i = 0; i < 20000; ++i) lengths.insert(game_->MakeFish(200, aimY).length);
+      for (int i = 0; i < 20000; ++i) lengths.insert(game_->MakeFish(c.bait, 200, aimY).length);
     EXPECT_EQ(*lengths.begin(), c.low) << "bait " << c.bait;
     EXPECT_EQ(*lengths.rbegin(), c.high) << "bait " << c.bait;
   }
@@ -95,9 +92,8 @@ TEST_F(FishTest, PowerFollowsLength) {
   std::map<int, int> seen;
   platform::SeedRandom(3);
   for (int bait = 0; bait < 4; ++bait) {
-    game_->m_bait = bait;
     for (int i = 0; i < 20000; ++i) {
-      const FishRecord fish = game_->MakeFish(200, 240);
+      const FishRecord fish = game_->MakeFish(bait, 200, 240);
       seen[fish.length] = fish.power;
     }
   }

@@ -150,6 +150,27 @@ TEST_F(InGameMenuTest, SaveWritesTheFileChimesAndRedrawsTheMenu) {
   EXPECT_EQ(game_->m_menuState, kMenuMain);
   // The panel drawn again covers the title shown while saving.
   EXPECT_EQ(Pixel(game_->m_saved, 170, 225), kPanel);
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
+}
+
+TEST_F(InGameMenuTest, SaveThatFailsWarnsAndTheOutingGoesOn) {
+  game_->m_points = 25;
+  ASSERT_EQ(game_->SaveGame(), 1);
+  const auto saved = std::filesystem::file_size(game_->FilePath(L"savedata.dat"));
+  game_->AddToKeepNet(40, 1);
+  game_->OpenMenu();
+  for (platform::FileFaults faults : {platform::FileFaults{.diskFull = true}, platform::FileFaults{.failReplace = true}}) {
+    platform::headless::ClearTrace();
+    platform::InjectFileFaults(faults);
+    Tap(164, 219);
+    platform::ClearFileFaults();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"warn.shw"});
+    EXPECT_EQ(platform::headless::TraceEvents("msgbox").size(), 1u);
+    EXPECT_TRUE(Contains(platform::headless::TraceEvents("msgbox"), "Could not save the outing!"));
+    EXPECT_EQ(std::filesystem::file_size(game_->FilePath(L"savedata.dat")), saved);
+    EXPECT_EQ(game_->m_menuState, kMenuMain);
+    EXPECT_EQ(Pixel(game_->m_saved, 170, 225), kPanel);
+  }
 }
 
 TEST_F(InGameMenuTest, BaitPanelShowsTheChoicesAndTheCastsThePointsPayFor) {
@@ -285,4 +306,38 @@ TEST_F(InGameMenuTest, AWindowThatCannotBeDestroyedIsReportedAfterTheFrameWasTol
   Tap(220, 270);
   EXPECT_EQ(platform::headless::TraceEvents("msgbox").size(), 1u);
   EXPECT_TRUE(QuitAttempted());
+}
+
+TEST_F(InGameMenuTest, EscOpensTheMenuAsTheTabDoesAndClosesWhatItShows) {
+  game_->OnMenuKey();  // no outing: nothing
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_TRUE(Sounds().empty());
+
+  CreateGameWindow();
+  const struct {
+    int32_t shown;  // what the menu shows before the key
+    int32_t after;
+  } cases[] = {
+      {kMenuClosed, kMenuMain}, {kMenuMain, kMenuClosed},  {kMenuBait, kMenuClosed},
+      {kMenuFloat, kMenuClosed}, {kMenuKeepNet, kMenuMain},
+  };
+  for (const auto& c : cases) {
+    if (game_->m_menuState != kMenuClosed) Tap(220, 9);
+    if (c.shown != kMenuClosed) OpenOn(c.shown);
+    platform::headless::ClearTrace();
+    game_->OnMenuKey();
+    EXPECT_EQ(game_->m_menuState, c.after) << "from " << c.shown;
+    EXPECT_EQ(Sounds().front(), "mncgen.shw") << "from " << c.shown;
+  }
+
+  // On a result screen the tab opens nothing; under the options overlay the key is dead.
+  Tap(220, 9);
+  game_->m_state = kStateCaught;
+  game_->OnMenuKey();
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_EQ(game_->m_state, kStateCaught);
+  game_->m_state = kStateIdle;
+  game_->Suspend();
+  game_->OnMenuKey();
+  EXPECT_EQ(game_->m_menuState, kMenuClosed);
 }

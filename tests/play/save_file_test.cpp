@@ -11,6 +11,7 @@
 
 #include "keep_net.h"
 #include "platform/file.h"
+#include "play/save_data.h"
 #include "play_fixture.h"
 
 namespace {
@@ -86,12 +87,18 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
     uint32_t points;
     Catches catches;
   };
-  Bytes withBadSpecies = {0x19, 0, 0, 0};
-  for (const auto& [length, species] : std::vector<std::pair<uint32_t, uint32_t>>{
-           {31, 1}, {40, 3}, {41, 0xFFFFFFFF}, {42, 0x80000000}, {88, 2}}) {
-    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(length >> shift));
-    for (int shift = 0; shift < 32; shift += 8) withBadSpecies.push_back(static_cast<uint8_t>(species >> shift));
-  }
+  auto withCatches = [](const std::vector<std::pair<uint32_t, uint32_t>>& lengthsAndSpecies) {
+    Bytes file = {0x19, 0, 0, 0};
+    for (const auto& [length, species] : lengthsAndSpecies) {
+      for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<uint8_t>(length >> shift));
+      for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<uint8_t>(species >> shift));
+    }
+    return file;
+  };
+  const Bytes withBadSpecies = withCatches({{31, 1}, {40, 3}, {41, 0xFFFFFFFF}, {42, 0x80000000}, {88, 2}});
+  // Lengths below 1 (a negative one among them) or above 999 go the same way.
+  const Bytes withBadLengths =
+      withCatches({{31, 1}, {0, 1}, {0xFFFFFFFB, 2}, {1000, 0}, {0x80000000, 1}, {1, 2}, {999, 0}, {88, 2}});
   const Case cases[] = {
       {"the example", kExample, 1, 25, {{1, 31}, {2, 88}}},
       {"19 bytes", Bytes(kExample.begin(), kExample.begin() + 19), 1, 25, {{1, 31}}},
@@ -99,6 +106,7 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
       {"3 bytes", Bytes(kExample.begin(), kExample.begin() + 3), 0, kUntouched, {}},
       {"empty", {}, 0, kUntouched, {}},
       {"unknown species", withBadSpecies, 1, 25, {{1, 31}, {2, 88}}},
+      {"impossible lengths", withBadLengths, 1, 25, {{1, 31}, {2, 1}, {0, 999}, {2, 88}}},
       {"all points", {0xFF, 0xFF, 0xFF, 0xFF}, 1, 0xFFFFFFFF, {}},
   };
   for (const Case& c : cases) {
@@ -136,6 +144,44 @@ TEST_F(SaveFileTest, ThousandsOfCatchesComeBackInOrder) {
   ASSERT_EQ(game_->LoadGame(1, 6), 1);
   EXPECT_EQ(game_->m_points, 123456u);
   EXPECT_EQ(KeepNet(), catches);
+}
+
+// The largest save the game writes resumes whole; one catch more is neither
+// written nor, planted, read: the file stays as it was.
+TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
+  const int largest = static_cast<int>((kMaxSaveBytes - 4) / 8);
+  Catches catches;
+  catches.reserve(static_cast<size_t>(largest) + 1);
+  for (int i = 0; i < largest; ++i) catches.emplace_back(i % 3, 1 + i % 999);
+  game_->m_points = 7;
+  Keep(catches);
+  ASSERT_EQ(game_->SaveGame(), 1);
+  const Bytes saved = ReadSave();
+  game_->AddToKeepNet(5, 1);
+  EXPECT_EQ(game_->SaveGame(), 0);
+  EXPECT_EQ(ReadSave(), saved);
+  ASSERT_EQ(game_->LoadGame(1, 6), 1);
+  EXPECT_EQ(KeepNet(), catches);
+
+  Bytes larger = saved;
+  larger.insert(larger.end(), {5, 0, 0, 0, 1, 0, 0, 0});
+  WriteSave(larger);
+  game_->m_points = 9;
+  EXPECT_EQ(game_->LoadGame(1, 6), 0);
+  EXPECT_EQ(game_->m_points, 9u);
+  EXPECT_EQ(game_->m_keepNet, nullptr);
+  EXPECT_EQ(ReadSave(), larger);
+}
+
+// A new catch goes behind the last one also after a resume and after freeing.
+TEST_F(SaveFileTest, CatchesAddedAfterAResumeOrAFreeFollowInOrder) {
+  WriteSave(kExample);
+  ASSERT_EQ(game_->LoadGame(0, 18), 1);
+  game_->AddToKeepNet(40, 0);
+  EXPECT_EQ(KeepNet(), (Catches{{1, 31}, {2, 88}, {0, 40}}));
+  game_->FreeKeepNet();
+  Keep({{2, 12}, {1, 13}});
+  EXPECT_EQ(KeepNet(), (Catches{{2, 12}, {1, 13}}));
 }
 
 TEST_F(SaveFileTest, ASaveThatFailsLeavesThePreviousSaveIntact) {

@@ -1,4 +1,6 @@
 // The pen: pull codes, the tap areas and what a tap does in each state.
+#include <cstdint>
+
 #include "play_fixture.h"
 
 using TouchTest = PlayTest;
@@ -20,6 +22,11 @@ TEST_F(TouchTest, PullCodes) {
       {100, 100, 100, 160, 215},  // down
       {100, 100, 160, 160, 321},  // down and right
       {0, 0, 239, 319, 399},      // the longest drag stays below 100
+      // A captured pen far outside the screen: the strongest pull, in its direction.
+      {100, 100, INT32_MAX, 100, 699},
+      {100, 100, INT32_MIN, INT32_MIN, 799},
+      {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 399},
+      {INT32_MAX, 200, INT32_MIN, 200, 499},
   };
   for (const auto& c : cases) {
     PenDown(c.downX, c.downY);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,9 @@ class File {
   bool IsOpen() const { return fd_ >= 0; }
   // Reads up to `size` bytes; `*got` tells how many came (0 at the end).
   bool Read(void* buffer, uint32_t size, uint32_t* got);
+  // The whole file in one piece, sized by what it really holds; false, with
+  // nothing read, when it is larger than `maxBytes`.
+  bool ReadAll(uint64_t maxBytes, std::vector<uint8_t>* bytes);
   // True only when every byte was written; `*written` tells how many were.
   bool Write(const void* buffer, uint32_t size, uint32_t* written);
   // Pushes what was written to the disk.

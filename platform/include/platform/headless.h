@@ -50,6 +50,7 @@ bool ParseScript(std::string_view text, std::vector<Command>* commands, std::str
 // be a script, or one that cannot be read is refused with a message naming it.
 bool LoadScript(const std::string& path, std::vector<Command>* commands, std::string* error);
 // Runs parsed commands; returns when the script ends or the program exits.
-void RunCommands(const std::vector<Command>& commands);
+// A screenshot that cannot be written stops the run: false, with a message naming its line.
+bool RunCommands(const std::vector<Command>& commands, std::string* error);
 
 }  // namespace platform::headless

@@ -27,6 +27,8 @@ struct RuntimeOptions {
   // Desktop
   int scale = 0;  // 0: the largest integer scale that fits, at most 4
   bool fullScreen = false;
+  // Let the clock run on while the window is minimised or without the focus.
+  bool keepRunning = false;
   // Headless: present the display through a rotated layout with negative
   // pitches, as some handhelds lay out their display memory.
   bool rotatedDisplay = false;

@@ -17,6 +17,12 @@ struct Format {
 
 constexpr uint16_t kFormatPcm = 1;
 
+// PCM, 8 (unsigned) or 16 (signed) bits, 1 or 2 channels, 1 to 192 kHz: what a
+// device opens with and a sound file played by name may hold. Below 1 kHz
+// nothing is left to hear, no hardware runs above 192 kHz, and the range keeps
+// a conversion to the output's rate within a small factor of its input.
+bool IsPlayable(const Format& format);
+
 // Describes one buffer queued on a device. It and its data must stay alive
 // until the device is closed or `done` is set.
 struct Header {
@@ -31,7 +37,7 @@ struct Header {
 struct Device;
 using Handle = Device*;
 
-// Opens an output for a PCM format (8 or 16 bits, 1 or 2 channels); false for anything else.
+// Opens an output for a playable format; false for anything else.
 bool Open(Handle* handle, const Format& format);
 bool Prepare(Handle handle, Header* header);
 // Queues a prepared buffer; playback runs on its own.

@@ -36,6 +36,9 @@ constexpr uint32_t kClickActive = 2;
 // Button flag passed with pen messages while the pen is down.
 constexpr uint32_t kPenButtonDown = 0x0001;
 
+// Keys passed to OnKeyDown; the handheld has no keyboard, a desktop's Esc stands for its back key.
+constexpr uint32_t kKeyEscape = 0x1B;
+
 struct WindowRecord;  // the window system's bookkeeping, private to the backends
 
 // A window object. The object may outlive its window: Create* makes the window,
@@ -92,6 +95,8 @@ class Window {
   virtual void OnActivate(uint32_t state, Window* other, bool minimized);
   virtual void OnSetFocus(Window* previous);
   virtual void OnKillFocus(Window* next);
+  // A key pressed; only the main window gets keys.
+  virtual void OnKeyDown(uint32_t key);
   // Private (numbered) messages; the default returns 0.
   virtual intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 

@@ -12,6 +12,7 @@ struct CommandLine {
   std::string dir;
   int scale = 0;
   bool fullScreen = false;
+  bool keepRunning = false;
   bool timing = false;
 };
 

@@ -36,6 +36,7 @@ class CMainFrame : public platform::FrameWindow, public FrameServices {
   void OnActivate(uint32_t state, platform::Window* other, bool minimized) override;
   void OnSetFocus(platform::Window* previous) override;
   void OnKillFocus(platform::Window* next) override;
+  void OnKeyDown(uint32_t key) override;
   intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
  private:

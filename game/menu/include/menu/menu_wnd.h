@@ -65,7 +65,7 @@ class CMenuWnd : public platform::Window {
 
   // ---- Settings, with "Config.cfg" beside the program (menu_wnd.cpp) ----
   void ReadSettings();
-  void WriteSettings();
+  bool WriteSettings();
 
   // ---- Title and main menu (title_menu.cpp) ----
   int PlayIntro();
@@ -181,6 +181,8 @@ class CMenuWnd : public platform::Window {
   // OK: the settings written, the menu's pictures read afresh, the panel sliding out.
   void ConfirmOptions();
   void RedrawOptions();
+  // m_optUnder as the main menu with no entry lit, in the brightness now set.
+  void RebuildMenuUnderOptions();
   void PressOptionsButton(_KQBMP* look, int x, int y);
   void CreditsPage(_KQBMP* background, int nextPhase);
   void CreditsReturnToMenu();

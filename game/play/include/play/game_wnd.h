@@ -37,6 +37,8 @@ constexpr int32_t kPullNone = 500;  // pull code with the pen up
 // The three species; any other number has no picture, label or points.
 constexpr int32_t kSpeciesCount = 3;
 constexpr bool IsKnownSpecies(int32_t species) { return species >= 0 && species < kSpeciesCount; }
+// The lengths a stored catch may have; any other comes from a damaged file.
+constexpr bool IsPossibleLength(int32_t length) { return length >= 1 && length <= 999; }
 
 // The fish of the current cast; always written whole.
 struct FishRecord {
@@ -89,7 +91,7 @@ class CGameWnd : public platform::Window {
   void NewCast();
 
   // ---- Fish (fish.cpp) ----
-  FishRecord MakeFish(int aimX, int aimY);
+  FishRecord MakeFish(int bait, int aimX, int aimY);
   void MoveFish();
 
   // ---- Landing and result screens (results.cpp) ----
@@ -102,6 +104,9 @@ class CGameWnd : public platform::Window {
 
   // ---- In-game menu and options overlay (in_game_menu.cpp) ----
   void OpenMenu();
+  // The desktop's Esc during an outing: a tap on the menu tab, or on the
+  // close button of whatever the menu shows.
+  void OnMenuKey();
   void OnMenuTap(int x, int y);
   void DrawMenu();
   void DrawBaitPanel();
@@ -147,6 +152,7 @@ class CGameWnd : public platform::Window {
   int32_t m_netCount = 0;
   _KQBMP m_labelSpecies[3];
   KeepNetNode* m_keepNet = nullptr;
+  KeepNetNode* m_keepNetTail = nullptr;  // the newest catch, where the next one is added
   CKQSound m_sound;
   std::wstring m_dir;
   CKQLib* m_lib = nullptr;
@@ -193,6 +199,7 @@ class CGameWnd : public platform::Window {
   int32_t m_ambientTicks = 0;
   int32_t m_ambientNext = 0;
   int32_t m_bait = 0;
+  int32_t m_castBait = 0;  // the bait paid for at the last cast: its fish are drawn with it
   int32_t m_float = 0;
   uint32_t m_clock = 0;
   uint32_t m_points = 0;

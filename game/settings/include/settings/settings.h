@@ -20,8 +20,8 @@ void RestoreDefaultSettings();
 // The settings from "Config.cfg" in `dir`; a missing or short file leaves the
 // settings it does not hold whole as they are.
 void ReadSettingsFile(const std::wstring& dir);
-// "Config.cfg" in `dir`, replaced whole or not at all; a failure is silent.
-void WriteSettingsFile(const std::wstring& dir);
+// "Config.cfg" in `dir`, replaced whole or not at all; false when not at all.
+bool WriteSettingsFile(const std::wstring& dir);
 
 // The device volume for a volume level, the same on both channels: level x 0.1 x
 // 65535 in single precision, truncated (level 5 gives 32767, 10 gives 65535).

@@ -1,0 +1,26 @@
+// The bytes of "savedata.dat": the points, then (length, species) of every
+// catch oldest first, all 32-bit little-endian, with no header or count.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "play/game_wnd.h"
+
+// Two million catches, a year of play without a pause: a save is read whole,
+// and a larger one is refused rather than cut, so nothing in it is lost.
+constexpr size_t kMaxSaveBytes = 16u << 20;
+
+struct SavedCatch {
+  int32_t length;
+  int32_t species;
+};
+
+// The points and the catches of a save's bytes, in file order; false for
+// bytes too short to hold the points or longer than kMaxSaveBytes. A catch of
+// a species the game does not know is left out, a trailing part record ignored.
+bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vector<SavedCatch>* catches);
+
+// The bytes of these points and catches, in the form ReadSaveData reads.
+std::vector<uint8_t> SaveDataBytes(uint32_t points, const KeepNetNode* keepNet);
