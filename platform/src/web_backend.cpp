@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "backend_registry.h"
+#include "key_input.h"
 #include "pen_input.h"
-#include "platform/display.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "timers.h"
@@ -19,7 +19,7 @@ namespace platform::detail {
 namespace {
 
 // What the page hands over between two turns of the message loop.
-enum class PageEvent { kPenDown, kPenMove, kPenUp, kShown, kHidden };
+enum class PageEvent { kPenDown, kPenMove, kPenUp, kShown, kHidden, kEscape };
 
 struct QueuedEvent {
   PageEvent event;
@@ -70,11 +70,15 @@ EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
 EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
 EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
 
-// Once per page, however often the platform starts.
-EM_JS(void, WatchVisibility, (), {
-  if (Module.tidewickWatchesVisibility) return;
-  Module.tidewickWatchesVisibility = true;
+// The page shown or hidden, and the Escape key, as the desktop's window has
+// them; once per page, however often the platform starts.
+EM_JS(void, WatchPage, (), {
+  if (Module.tidewickWatchesPage) return;
+  Module.tidewickWatchesPage = true;
   document.addEventListener("visibilitychange", () => Module.tidewickPageEvent(document.hidden ? 4 : 3, 0, 0));
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && !event.repeat) Module.tidewickPageEvent(5, 0, 0);
+  });
 });
 
 void Activate(bool active) {
@@ -96,6 +100,7 @@ void Deliver(const QueuedEvent& queued) {
     case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
     case PageEvent::kShown: Activate(true); break;
     case PageEvent::kHidden: Activate(false); break;
+    case PageEvent::kEscape: DeliverKey(kKeyEscape); break;
   }
 }
 
@@ -104,7 +109,7 @@ class WebBackend final : public Backend {
   bool Start(const RuntimeOptions&) override {
     start_ = emscripten_get_now();
     Queue().clear();
-    WatchVisibility();
+    WatchPage();
     return true;
   }
 
@@ -163,12 +168,10 @@ const BackendRegistration kWeb{BackendKind::kInteractive,
 }  // namespace platform::detail
 
 // The page's events, queued for the message loop (kinds as PageEvent: 0 pen
-// down, 1 move, 2 up at display point x, y; 3 page shown, 4 hidden). A stroke
-// dragged off the screen goes on along its edge, as a stylus stops at the bezel.
+// down, 1 move, 2 up at display point x, y, which may lie off the screen;
+// 3 page shown, 4 hidden, 5 the Escape key).
 extern "C" EMSCRIPTEN_KEEPALIVE void tidewick_page_event(int kind, int x, int y) {
   using platform::detail::PageEvent;
-  namespace display = platform::display;
-  if (kind < 0 || kind > static_cast<int>(PageEvent::kHidden)) return;
-  const platform::Point point{std::clamp(x, 0, display::kWidth - 1), std::clamp(y, 0, display::kHeight - 1)};
-  platform::detail::Queue().push_back({static_cast<PageEvent>(kind), point});
+  if (kind < 0 || kind > static_cast<int>(PageEvent::kEscape)) return;
+  platform::detail::Queue().push_back({static_cast<PageEvent>(kind), platform::Point{x, y}});
 }

@@ -49,7 +49,7 @@ function keptSave(page) {
   }, KEPT);
 }
 
-test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu and a save that a reload resumes", async () => {
+test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu, a refused save told and a kept one that a reload resumes", async () => {
   const shots = outing.shots;
   await withPage(served.origin, { viewport: { width: 480, height: 640 } }, async (page) => {
     assert.ok((await likeness(page, shots["menu.png"], MENU_ENTRIES)) < 0.5, "the title comes first");
@@ -79,11 +79,26 @@ test("the title gives way to the menu; taps lead through the map into an outing,
     await page.waitForTimeout(5000);
     await tap(page, 200, 5);
     await waitForScreen(page, shots["ingame-menu.png"], INGAME_MENU, "in-game menu");
+    // A save the browser's storage refuses is told to the player, not taken for kept.
+    await page.evaluate(() => {
+      window.reconcile = IDBFS.reconcile;
+      IDBFS.reconcile = (from, to, done) => done(new Error("the storage is full"));
+    });
+    await tap(page, 180, 225);
+    const dialog = page.locator("dialog.message");
+    await dialog.waitFor();
+    assert.equal(await dialog.locator("p").textContent(), "Could not save the outing!");
+    await dialog.locator("button").click();
+    await page.evaluate(() => { IDBFS.reconcile = window.reconcile; });
     assert.equal(await keptSave(page), null);
+
     await tap(page, 180, 225);
     const end = Date.now() + 5000;
     while ((await keptSave(page)) === null && Date.now() < end) await page.waitForTimeout(100);
     assert.deepEqual(await keptSave(page), Array.from(outing.save));
+    // The Escape key closes the in-game menu as the tab does.
+    await page.keyboard.press("Escape");
+    await waitForScreen(page, shots["outing.png"], MENU_TAB, "outing after Escape");
 
     await page.reload();
     await page.waitForSelector("html[data-ready]");
