@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "away_clock.h"
 #include "backend_registry.h"
 #include "desktop_audio.h"
 #include "key_input.h"
@@ -82,7 +83,7 @@ class DesktopBackend final : public Backend {
 
   // Real time, counted from the first reading in the process, less the time
   // the player was away: it stands still meanwhile.
-  uint64_t Now() override { return (away_ ? awaySince_ : SinceFirstCall()) - timeAway_; }
+  uint64_t Now() override { return clock_.Now(SinceFirstCall()); }
   void ReachTime(uint64_t) override {}
 
   void Sleep(uint32_t ms) override {
@@ -115,14 +116,14 @@ class DesktopBackend final : public Backend {
   int RunMessageLoop() override {
     while (!closing_) {
       const uint64_t now = Now();
-      const uint64_t due = away_ ? UINT64_MAX : NextTimerDue();
+      const uint64_t due = clock_.Away() ? UINT64_MAX : NextTimerDue();
       const int timeout = due <= now ? 0 : static_cast<int>(std::min<uint64_t>(due - now, 100));
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, timeout)) {
         Handle(event);
         while (!closing_ && SDL_PollEvent(&event)) Handle(event);
       }
-      if (!closing_ && !away_) FireDueTimers(Now());
+      if (!closing_ && !clock_.Away()) FireDueTimers(Now());
     }
     // The caller ends the program the orderly way, closing the display first.
     return 0;
@@ -141,7 +142,7 @@ class DesktopBackend final : public Backend {
     coveringScreen_ = false;
     minimised_ = false;
     focused_ = true;
-    away_ = false;
+    clock_ = AwayClock{};
     SDL_Quit();
   }
 
@@ -225,19 +226,8 @@ class DesktopBackend final : public Backend {
     Redraw();
   }
 
-  // Minimised or without the focus, the program's clock stands still: no
-  // timer expires, so the game neither moves on nor starts a sound.
-  void UpdateAway() {
-    const bool away = !keepRunning_ && (minimised_ || !focused_);
-    if (away == away_) return;
-    const uint64_t now = SinceFirstCall();
-    if (away)
-      awaySince_ = now;
-    else
-      timeAway_ += now - awaySince_;
-    away_ = away;
-    Trace(away ? "pause" : "resume");
-  }
+  // Minimised or without the focus, the program's clock stands still.
+  void UpdateAway() { clock_.SetAway(!keepRunning_ && (minimised_ || !focused_), SinceFirstCall()); }
 
   void Handle(const SDL_Event& event) {
     Point p;
@@ -320,9 +310,7 @@ class DesktopBackend final : public Backend {
   bool minimised_ = false;
   // Until the window system says otherwise: without a window manager the focus may never come.
   bool focused_ = true;
-  bool away_ = false;
-  uint64_t awaySince_ = 0;  // real time when the player went away
-  uint64_t timeAway_ = 0;   // real time spent away before that
+  AwayClock clock_;
 };
 
 const BackendRegistration kDesktop{BackendKind::kInteractive,

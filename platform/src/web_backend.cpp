@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 
+#include "away_clock.h"
 #include "backend_registry.h"
 #include "key_input.h"
 #include "pen_input.h"
@@ -93,17 +94,6 @@ void Activate(bool active) {
   }
 }
 
-void Deliver(const QueuedEvent& queued) {
-  switch (queued.event) {
-    case PageEvent::kPenDown: DeliverPen(PenEvent::kDown, queued.point); break;
-    case PageEvent::kPenMove: DeliverPen(PenEvent::kMove, queued.point); break;
-    case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
-    case PageEvent::kShown: Activate(true); break;
-    case PageEvent::kHidden: Activate(false); break;
-    case PageEvent::kEscape: DeliverKey(kKeyEscape); break;
-  }
-}
-
 class WebBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions&) override {
@@ -118,11 +108,9 @@ class WebBackend final : public Backend {
     EndPage();
   }
 
-  // The page's monotonic clock, whole milliseconds since Start.
-  uint64_t Now() override {
-    const double elapsed = std::floor(emscripten_get_now() - start_);
-    return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
-  }
+  // The page's monotonic clock in whole milliseconds since Start, standing
+  // still while the page is hidden.
+  uint64_t Now() override { return clock_.Now(Elapsed()); }
   void ReachTime(uint64_t) override {}
 
   // Events arriving meanwhile stay queued for the message loop, as on the desktop.
@@ -150,15 +138,38 @@ class WebBackend final : public Backend {
         Queue().pop_front();
         Deliver(next);
       }
-      FireDueTimers(Now());
+      if (!clock_.Away()) FireDueTimers(Now());
       const uint64_t now = Now();
-      const uint64_t due = NextTimerDue();
+      const uint64_t due = clock_.Away() ? UINT64_MAX : NextTimerDue();
       if (Queue().empty() && due > now) WaitForPage(static_cast<double>(std::min<uint64_t>(due - now, 1000)));
     }
   }
 
  private:
+  uint64_t Elapsed() const {
+    const double elapsed = std::floor(emscripten_get_now() - start_);
+    return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
+  }
+
+  void Deliver(const QueuedEvent& queued) {
+    switch (queued.event) {
+      case PageEvent::kPenDown: DeliverPen(PenEvent::kDown, queued.point); break;
+      case PageEvent::kPenMove: DeliverPen(PenEvent::kMove, queued.point); break;
+      case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
+      case PageEvent::kShown:
+        clock_.SetAway(false, Elapsed());
+        Activate(true);
+        break;
+      case PageEvent::kHidden:
+        clock_.SetAway(true, Elapsed());
+        Activate(false);
+        break;
+      case PageEvent::kEscape: DeliverKey(kKeyEscape); break;
+    }
+  }
+
   double start_ = 0;
+  AwayClock clock_;
 };
 
 const BackendRegistration kWeb{BackendKind::kInteractive,

@@ -1,7 +1,7 @@
 // The game played in the page, in real time, against the screens the native
 // program shows for the same steps: the title, the menu, the map, an outing, a
 // cast, the in-game menu, a save that a reload resumes, sound after the first
-// tap, a kept save by touch on a phone, and quitting.
+// tap, a kept save by touch on a phone, quitting, and a hidden page.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -154,5 +154,37 @@ test("quitting ends the game with a way to play again, which loads the page anew
     await Promise.all([page.waitForEvent("load"), dialog.locator("button").click()]);
     await page.waitForSelector("html[data-ready]");
     await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "menu after playing again");
+  });
+});
+
+test("while the page is hidden the game stands still, and goes on when it is shown again", async () => {
+  await withPage(served.origin, { viewport: { width: 480, height: 640 } }, async (page) => {
+    await waitForScreen(page, outing.shots["menu.png"], MENU_ENTRIES, "menu before hiding");
+    await tap(page, 180, 90);
+    await tap(page, 180, 90);
+    await waitForScreen(page, outing.shots["map.png"], MAP_START, "map before hiding");
+    await tap(page, 145, 300);
+    await waitForScreen(page, outing.shots["outing.png"], MENU_TAB, "outing before hiding");
+    const framesIn = (ms) => page.evaluate((wait) => new Promise((resolve) => {
+      let frames = 0;
+      const present = TidewickScreen.present;
+      TidewickScreen.present = (...args) => {
+        ++frames;
+        present(...args);
+      };
+      setTimeout(() => {
+        TidewickScreen.present = present;
+        resolve(frames);
+      }, wait);
+    }), ms);
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { value, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    assert.ok((await framesIn(1000)) >= 15, "the outing runs at the game's period");
+    await setHidden(true);
+    assert.equal(await framesIn(1000), 0);
+    await setHidden(false);
+    assert.ok((await framesIn(1000)) >= 15);
   });
 });
