@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tidewick)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION games)
 # The libraries sit in the linker's own folder, so its cache follows them.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/triggers)
+# Control files get Debian's modes, not whatever the checkout's umask gave them.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "calm freshwater fishing game for a small stylus screen
 Choose one of four fishing spots and a time of day, pick a bait and a float,
 cast, strike when a fish bites and play it against the tension of the line

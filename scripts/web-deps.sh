@@ -6,7 +6,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-PACKAGES=(emscripten chromium dpkg-dev brotli)
+# chromium-sandbox: without it a user other than root has no browser where the
+# kernel refuses user namespaces (a container, a chroot, a hardened sysctl).
+PACKAGES=(emscripten chromium chromium-sandbox dpkg-dev brotli)
 # A node from elsewhere may bring its own npm, which Debian's would clash with.
 command -v npm > /dev/null || PACKAGES+=(npm)
 
