@@ -109,8 +109,10 @@ test("a first visit transfers at most 6 MB, everything large served compressed",
 test("after one visit the page starts again with the server gone", async () => {
   const own = await serve(out, { port: 0 });
   const ownOrigin = `http://127.0.0.1:${own.address().port}/`;
-  const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
+  // A server left listening would keep the test run from ending.
+  let browser;
   try {
+    browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
     const { page, errors } = await open(browser, ownOrigin);
     await page.evaluate(() => navigator.serviceWorker.ready);
     own.closeAllConnections();
@@ -121,7 +123,7 @@ test("after one visit the page starts again with the server gone", async () => {
     await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu offline");
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
+    await browser?.close();
     own.close();
   }
 });
