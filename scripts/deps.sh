@@ -12,23 +12,4 @@ PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream
 )
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "Missing Debian packages. Run this once, then try again:"
-  echo "  sudo apt-get install -y ${missing[*]}"
-  exit 1
-fi
+"$(dirname "$0")/install-packages.sh" "${PACKAGES[@]}"

@@ -12,24 +12,7 @@ PACKAGES=(emscripten chromium chromium-sandbox dpkg-dev brotli)
 # A node from elsewhere may bring its own npm, which Debian's would clash with.
 command -v npm > /dev/null || PACKAGES+=(npm)
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Missing Debian packages. Run this once, then try again:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+"$root/scripts/install-packages.sh" "${PACKAGES[@]}"
 
 if [ ! -f "$root/web/test/node_modules/.package-lock.json" ] ||
    [ "$root/web/test/package-lock.json" -nt "$root/web/test/node_modules/.package-lock.json" ]; then
