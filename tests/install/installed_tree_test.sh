@@ -37,7 +37,8 @@ install_tree() {
       # /usr/bin beside the game in /usr/games; CPack writes ldconfig calls of
       # its own beside the trigger; KQLib and the platform library ship inside
       # the game's package, not as packages of their own.
-      lint=$(lintian --fail-on error,warning \
+      # Lintian leaves its scratch files behind in TMPDIR: give it the test's own.
+      lint=$(TMPDIR=$work lintian --fail-on error,warning \
         --suppress-tags package-section-games-but-has-usr-bin,maintscript-calls-ldconfig,package-name-doesnt-match-sonames \
         "$work"/deb/*.deb 2>&1) || fail "lintian has more to say about the packages: $lint"
       dpkg-deb -x "$deb" "$work/tree"
