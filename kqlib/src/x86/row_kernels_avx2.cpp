@@ -27,16 +27,30 @@ KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t
     portable::CopyKeyed16(dst, src, n, key);
     return;
   }
-  for (size_t i : {size_t{0}, n - 8}) {
+  // Both halves read dst before either writes it, so that the second load
+  // does not wait on the first store; the pixels they share come out the same.
+  __m128i half[2];
+  for (size_t h = 0; h < 2; ++h) {
+    const size_t i = h == 0 ? 0 : n - 8;
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    auto* d = reinterpret_cast<__m128i*>(dst + i);
-    _mm_storeu_si128(d, _mm_blendv_epi8(s, _mm_loadu_si128(d), _mm_cmpeq_epi16(s, k)));
+    half[h] = _mm_blendv_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), _mm_cmpeq_epi16(s, k));
   }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), half[0]);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 8), half[1]);
 }
 
 // Sprites are mostly long runs of key or of picture: 64 pixels are tested at
 // once, and only groups that mix the two blend, without a branch per vector.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
+  if (n < 16) {
+    CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
+    return;
+  }
+  // The last vector ends at n and may overlap the ones before it. It reads dst
+  // before they write it, so that its load does not wait on their stores; the
+  // pixels they share come out the same from either.
+  const __m256i lastSrc = Load(src + n - 16);
+  const __m256i last = _mm256_blendv_epi8(lastSrc, Load(dst + n - 16), _mm256_cmpeq_epi16(lastSrc, k));
   size_t i = 0;
   for (; i + 64 <= n; i += 64) {
     const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
@@ -56,18 +70,11 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
     StoreUnlessKey(dst + i + 48, d, kd);
   }
   if (i == n) return;
-  if (n < 16) {
-    CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
-    return;
-  }
-  // The last vector ends at n and may overlap the one before it: blending a
-  // pixel twice with the same source gives what blending it once gave.
-  for (;; i += 16) {
-    if (i + 16 > n) i = n - 16;
+  for (; i + 16 < n; i += 16) {
     const __m256i s = Load(src + i);
     Store(dst + i, _mm256_blendv_epi8(s, Load(dst + i), _mm256_cmpeq_epi16(s, k)));
-    if (i + 16 == n) return;
   }
+  Store(dst + n - 16, last);
 }
 
 KQ_AVX2 void CopyKeyed16(const Rect16& rect, uint16_t key) {

@@ -17,9 +17,7 @@ using simd::Store;
 
 // Sixteen pixels whose key lanes keep dst: pairs of vectors without key are
 // stored without reading dst, pairs of key are skipped.
-inline void CopyKeyedPair(uint16_t* dst, __m128i a, __m128i b, __m128i k) {
-  const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
-  const int keys = _mm_movemask_epi8(_mm_packs_epi16(ka, kb));
+inline void CopyKeyedPairBits(uint16_t* dst, __m128i a, __m128i b, __m128i ka, __m128i kb, int keys) {
   if (keys == 0xFFFF) return;
   if (keys == 0) {
     Store(dst, a);
@@ -30,22 +28,56 @@ inline void CopyKeyedPair(uint16_t* dst, __m128i a, __m128i b, __m128i k) {
   Store(dst + 8, Select(kb, Load(dst + 8), b));
 }
 
-// Sprites are mostly long runs of key or of picture: they are tested sixteen
-// pixels at a time, and only pixels where the two meet blend.
-inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
+inline void CopyKeyedPair(uint16_t* dst, __m128i a, __m128i b, __m128i k) {
+  const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
+  CopyKeyedPairBits(dst, a, b, ka, kb, _mm_movemask_epi8(_mm_packs_epi16(ka, kb)));
+}
+
+// Sprites are mostly long runs of key or of picture. Runs of picture are
+// stored 32 pixels at a time behind one branch, which the loop's instructions
+// are bounded by; the rest goes sixteen at a time, and only pixels where key
+// and picture meet blend. n is a multiple of 16.
+inline void CopyKeyedPairs(uint16_t* dst, const uint16_t* src, size_t n, __m128i k) {
   size_t i = 0;
-  for (; i + 16 <= n; i += 16) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
+  for (; i + 32 <= n; i += 32) {
+    const __m128i a = Load(src + i), b = Load(src + i + 8), c = Load(src + i + 16), d = Load(src + i + 24);
+    const __m128i ka = _mm_cmpeq_epi16(a, k), kb = _mm_cmpeq_epi16(b, k);
+    const __m128i kc = _mm_cmpeq_epi16(c, k), kd = _mm_cmpeq_epi16(d, k);
+    const int lo = _mm_movemask_epi8(_mm_packs_epi16(ka, kb)), hi = _mm_movemask_epi8(_mm_packs_epi16(kc, kd));
+    if ((lo | hi) == 0) {
+      Store(dst + i, a);
+      Store(dst + i + 8, b);
+      Store(dst + i + 16, c);
+      Store(dst + i + 24, d);
+      continue;
+    }
+    CopyKeyedPairBits(dst + i, a, b, ka, kb, lo);
+    CopyKeyedPairBits(dst + i + 16, c, d, kc, kd, hi);
+  }
+  if (i < n) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
+}
+
+inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
+  if (n % 16 == 0) {
+    CopyKeyedPairs(dst, src, n, k);
+    return;
+  }
   if (n < 8) {
     portable::CopyKeyed16(dst, src, n, key);
     return;
   }
-  // The last vector ends at n and may overlap the one before it: blending a
-  // pixel twice with the same source gives what blending it once gave.
-  for (; i < n; i += 8) {
-    if (i + 8 > n) i = n - 8;
-    const __m128i s = Load(src + i);
-    Store(dst + i, Select(_mm_cmpeq_epi16(s, k), Load(dst + i), s));
+  // The last vector ends at n and may overlap the ones before it. It reads dst
+  // before they write it, so that its load does not wait on their stores; the
+  // pixels they share come out the same from either.
+  const __m128i lastSrc = Load(src + n - 8);
+  const __m128i last = Select(_mm_cmpeq_epi16(lastSrc, k), Load(dst + n - 8), lastSrc);
+  const size_t whole = n / 16 * 16;
+  CopyKeyedPairs(dst, src, whole, k);
+  if (n - whole > 8) {
+    const __m128i s = Load(src + whole);
+    Store(dst + whole, Select(_mm_cmpeq_epi16(s, k), Load(dst + whole), s));
   }
+  Store(dst + n - 8, last);
 }
 
 void CopyKeyed16(const Rect16& rect, uint16_t key) {
