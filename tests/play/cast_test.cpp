@@ -11,7 +11,7 @@ TEST_F(CastTest, ShortestTapCastsWithPowerFour) {
   EXPECT_EQ(game_->m_state, kStateCasting);
   EXPECT_EQ(game_->m_fish.y, 246);
   EXPECT_EQ(game_->m_fish.x, 240);
-  EXPECT_EQ(game_->m_animStep, 1);  // the launch tick already ran step 0
+  EXPECT_EQ(game_->m_animStep, 1);  // the launch tick already drew the cast's first frame
 }
 
 TEST_F(CastTest, PowerTopsOutAtOneHundredAfterTwentyFiveTicks) {

@@ -69,7 +69,7 @@ TEST_F(FightTest, RodSinksBackWhenThePenStops) {
   EXPECT_EQ(GameSounds(), std::vector<std::string>{"getrod.shw"});
   game_->UpdateLine();
   EXPECT_EQ(game_->m_animStep, 5);
-  // A nibbling float holds the rod tip at step 4.
+  // A nibbling float stops the lowering rod at its fifth frame (index 4), so the tip follows the float.
   game_->m_floatDip = 1;
   for (int tick = 0; tick < 5; ++tick) game_->UpdateLine();
   EXPECT_EQ(game_->m_animStep, 4);
