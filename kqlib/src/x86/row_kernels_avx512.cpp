@@ -19,13 +19,24 @@ KQ_AVX512 inline __mmask16 Lanes16(size_t n) {
   return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1);
 }
 
+// A few pixels, sixteen at a time under a mask that ends at n.
+KQ_AVX512 inline void CopyKeyedMasked(uint16_t* dst, const uint16_t* src, size_t n, __m256i k) {
+  for (size_t i = 0; i < n; i += 16) {
+    const __mmask16 inside = Lanes16(n - i);
+    const __m256i s = _mm256_maskz_loadu_epi16(inside, src + i);
+    _mm256_mask_storeu_epi16(dst + i, _mm256_mask_cmpneq_epi16_mask(inside, s, k), s);
+  }
+}
+
 KQ_AVX512 void CopyKeyed16(const Rect16& rect, uint16_t key) {
   const Rect16 r = rect;  // in registers: vector stores may alias anything
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   for (size_t y = 0; y < r.rows; ++y) {
     uint16_t* dst = r.dst + y * r.dstPitch;
     const uint16_t* src = r.src + y * r.srcPitch;
-    size_t i = 0;
+    const size_t head = simd::PixelsToCacheLine(dst, r.n);
+    CopyKeyedMasked(dst, src, head, k);
+    size_t i = head;
     for (; i + 64 <= r.n; i += 64) {
       const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
       const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
@@ -39,11 +50,7 @@ KQ_AVX512 void CopyKeyed16(const Rect16& rect, uint16_t key) {
       _mm256_mask_storeu_epi16(dst + i + 32, wc, c);
       _mm256_mask_storeu_epi16(dst + i + 48, wd, d);
     }
-    for (; i < r.n; i += 16) {
-      const __mmask16 inside = Lanes16(r.n - i);
-      const __m256i s = _mm256_maskz_loadu_epi16(inside, src + i);
-      _mm256_mask_storeu_epi16(dst + i, _mm256_mask_cmpneq_epi16_mask(inside, s, k), s);
-    }
+    CopyKeyedMasked(dst + i, src + i, r.n - i, k);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sse2_pixels.h"
@@ -12,6 +13,13 @@
 #define KQ_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 
 namespace kqlib::simd {
+
+// The pixels a keyed row of n draws before dst reaches a cache line, so that
+// no wide store after them splits one; none in short rows, where the extra
+// step costs more than it saves.
+inline size_t PixelsToCacheLine(const uint16_t* dst, size_t n) {
+  return n < 256 ? 0 : (64 - reinterpret_cast<uintptr_t>(dst) % 64) % 64 / 2;
+}
 
 struct Steps256 {
   __m256i red, green, blue;
