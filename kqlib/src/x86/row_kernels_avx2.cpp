@@ -14,11 +14,10 @@ namespace {
 KQ_AVX2 inline __m256i Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 KQ_AVX2 inline void Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
-// Key lanes keep dst; vectors without key are stored without reading dst.
-KQ_AVX2 inline void StoreUnlessKey(uint16_t* dst, __m256i colours, __m256i isKey) {
-  const int bits = _mm256_movemask_epi8(isKey);
-  if (bits == -1) return;
-  Store(dst, bits == 0 ? colours : _mm256_blendv_epi8(colours, Load(dst), isKey));
+// Sixteen pixels whose key lanes keep dst.
+KQ_AVX2 inline void CopyKeyedVector(uint16_t* dst, const uint16_t* src, __m256i k) {
+  const __m256i s = Load(src);
+  Store(dst, _mm256_blendv_epi8(s, Load(dst), _mm256_cmpeq_epi16(s, k)));
 }
 
 // Rows of fewer than 16 pixels: two overlapping halves, or pixel by pixel.
@@ -39,8 +38,10 @@ KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 8), half[1]);
 }
 
-// Sprites are mostly long runs of key or of picture: 64 pixels are tested at
-// once, and only groups that mix the two blend, without a branch per vector.
+// Sprites are mostly long runs of key or of picture. From 64 pixels on, rows
+// go 32 pixels at a time: runs of picture are stored without reading dst, runs
+// of key cost no stores, and only groups that mix the two blend. Narrower rows
+// blend throughout, which costs less than the branches.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
   if (n < 16) {
     CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
@@ -51,29 +52,27 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
   // pixels they share come out the same from either.
   const __m256i lastSrc = Load(src + n - 16);
   const __m256i last = _mm256_blendv_epi8(lastSrc, Load(dst + n - 16), _mm256_cmpeq_epi16(lastSrc, k));
+  const size_t head = simd::PixelsToCacheLine(dst, n);
   size_t i = 0;
-  for (; i + 64 <= n; i += 64) {
-    const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
+  for (; i + 16 <= head; i += 16) CopyKeyedVector(dst + i, src + i, k);
+  if (i < head) {
+    CopyKeyedShortRow(dst + i, src + i, head - i, _mm256_castsi256_si128(k), key);
+    i = head;
+  }
+  for (; n >= 64 && i + 32 <= n; i += 32) {
+    const __m256i a = Load(src + i), b = Load(src + i + 16);
     const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
-    const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
-    if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(ka, kb), _mm256_or_si256(kc, kd)), _mm256_set1_epi8(-1))) {
+    const int keys = _mm256_movemask_epi8(_mm256_packs_epi16(ka, kb));
+    if (keys == 0) {
       Store(dst + i, a);
       Store(dst + i + 16, b);
-      Store(dst + i + 32, c);
-      Store(dst + i + 48, d);
-      continue;
+    } else if (keys != -1) {
+      Store(dst + i, _mm256_blendv_epi8(a, Load(dst + i), ka));
+      Store(dst + i + 16, _mm256_blendv_epi8(b, Load(dst + i + 16), kb));
     }
-    if (_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(ka, kb), _mm256_and_si256(kc, kd))) == -1) continue;
-    StoreUnlessKey(dst + i, a, ka);
-    StoreUnlessKey(dst + i + 16, b, kb);
-    StoreUnlessKey(dst + i + 32, c, kc);
-    StoreUnlessKey(dst + i + 48, d, kd);
   }
   if (i == n) return;
-  for (; i + 16 < n; i += 16) {
-    const __m256i s = Load(src + i);
-    Store(dst + i, _mm256_blendv_epi8(s, Load(dst + i), _mm256_cmpeq_epi16(s, k)));
-  }
+  for (; i + 16 < n; i += 16) CopyKeyedVector(dst + i, src + i, k);
   Store(dst + n - 16, last);
 }
 
