@@ -191,11 +191,34 @@ TEST(Blit, MatchesTheReferenceOnRandomInputs) {
   }
 }
 
+constexpr uint16_t kSpriteKey = 0x001F;
+
+// Alternating runs of key and of picture, each up to maxRun pixels long. An
+// 8-bit sprite draws its key through keyIndex, its picture through indices
+// whose colour is not the key.
+void FillWithRuns(_KQBMP* sprite, const std::vector<uint16_t>& entries, uint8_t keyIndex, uint32_t maxRun,
+                  std::mt19937& rng) {
+  const uint32_t pixels = sprite->dwWidth * sprite->dwHeight;
+  bool key = rng() % 2 == 0;
+  for (uint32_t i = 0; i < pixels; key = !key) {
+    const uint32_t run = 1 + rng() % maxRun;
+    for (uint32_t j = 0; j < run && i < pixels; ++j, ++i) {
+      if (sprite->wBitCount == 8) {
+        uint8_t opaque = static_cast<uint8_t>(rng());
+        while (entries[opaque] == kSpriteKey) opaque = static_cast<uint8_t>(rng());
+        sprite->pBits[i] = key ? keyIndex : opaque;
+      } else {
+        reinterpret_cast<uint16_t*>(sprite->pBits)[i] = key ? kSpriteKey : static_cast<uint16_t>(rng() % 0xFFE0 + 0x20);
+      }
+    }
+  }
+}
+
 // Sprites: runs of key and of picture, long enough for the fast paths that
 // skip or copy whole groups, over any width, drawn through palettes in which
 // the key colour belongs to no index, to one, or to several.
 TEST(Blit, SpritesOfKeyRunsMatchTheReference) {
-  constexpr uint16_t kKey = 0x001F;
+  constexpr uint16_t kKey = kSpriteKey;
   for (kqlib::SimdLevel level : kqtest::Levels()) {
     kqtest::SimdScope scope(level);
     SCOPED_TRACE(kqtest::Name(level));
@@ -214,26 +237,40 @@ TEST(Blit, SpritesOfKeyRunsMatchTheReference) {
       const uint32_t w = 1 + rng() % 300, h = 1 + rng() % 10;
       _KQBMP src, dst, expected;
       CKQBitmapProc::CreateBlankBitmap(&src, w, h, eight ? 8 : 16, 6);
-      bool key = rng() % 2 == 0;
-      for (uint32_t i = 0; i < w * h;) {
-        const uint32_t run = 1 + rng() % (rng() % 2 ? 8 : 100);
-        for (uint32_t j = 0; j < run && i < w * h; ++j, ++i) {
-          if (eight) {
-            uint8_t opaque = static_cast<uint8_t>(rng());
-            while (entries[opaque] == kKey) opaque = static_cast<uint8_t>(rng());
-            src.pBits[i] = key ? keyIndex : opaque;
-          } else {
-            reinterpret_cast<uint16_t*>(src.pBits)[i] = key ? kKey : static_cast<uint16_t>(rng() % 0xFFE0 + 0x20);
-          }
-        }
-        key = !key;
-      }
+      FillWithRuns(&src, entries, keyIndex, rng() % 2 ? 8 : 100, rng);
       kqtest::Random16(&dst, w + rng() % 20, h + rng() % 4, rng);
       Copy(dst, &expected);
       const int dstX = static_cast<int>(rng() % 40) - 20, dstY = static_cast<int>(rng() % 6) - 3;
       const uint32_t want = ref::Blit(&expected, dstX, dstY, &src, 0, 0, 0, 0, 1, kKey, palette.get());
       ASSERT_EQ(CKQBitmapProc::Blit(&dst, dstX, dstY, &src, 0, 0, 0, 0, 1, kKey), want) << "trial " << n;
       ASSERT_EQ(std::memcmp(dst.pBits, expected.pBits, dst.dwSize), 0) << "trial " << n << ", " << w << " x " << h;
+    }
+  }
+}
+
+// Each unit splits a row into groups, vectors and a tail at its own widths,
+// and long rows into a head up to a cache line: every width up to 300, at
+// every place in a line, meets each split.
+TEST(Blit, EveryRowWidthMatchesTheReference) {
+  std::vector<uint16_t> entries(256, 0x07E0);
+  entries[200] = kSpriteKey;
+  kqtest::CurrentPalette palette(entries);
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    std::mt19937 rng(300);
+    for (const uint16_t bits : {16, 8}) {
+      for (uint32_t w = 1; w <= 300; ++w) {
+        _KQBMP src, dst, expected;
+        CKQBitmapProc::CreateBlankBitmap(&src, w, 3, bits, 6);
+        FillWithRuns(&src, entries, 200, 12, rng);
+        kqtest::Random16(&dst, w + 40, 3, rng);
+        Copy(dst, &expected);
+        const int x = static_cast<int>(w % 32);
+        const uint32_t want = ref::Blit(&expected, x, 0, &src, 0, 0, 0, 0, 1, kSpriteKey, palette.get());
+        ASSERT_EQ(CKQBitmapProc::Blit(&dst, x, 0, &src, 0, 0, 0, 0, 1, kSpriteKey), want);
+        ASSERT_EQ(std::memcmp(dst.pBits, expected.pBits, dst.dwSize), 0) << bits << "-bit, " << w << " wide";
+      }
     }
   }
 }
