@@ -159,6 +159,15 @@ __attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint
     Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
 }
 
+// Narrow sprites mix key and picture in almost every row, where branches
+// cost more than blending throughout.
+__attribute__((always_inline)) inline void BlendIndex16(uint16_t* dst, const uint8_t* src, const uint16_t* table,
+                                                        __m128i k) {
+  const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), k);
+  Store(dst, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst), simd::Lookup8(src, table)));
+  Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
+}
+
 void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIndex) {
   const Rect8To16 r = rect;  // in registers: vector stores may alias anything
   const __m128i k = _mm_set1_epi8(static_cast<char>(keyIndex));
@@ -167,6 +176,11 @@ void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIn
     const uint8_t* src = r.src + y * r.srcPitch;
     if (r.n < 16) {
       portable::Index8SkipIndex(dst, src, r.n, table, keyIndex);
+      continue;
+    }
+    if (r.n < 32) {
+      BlendIndex16(dst, src, table, k);
+      if (r.n > 16) BlendIndex16(dst + r.n - 16, src + r.n - 16, table, k);
       continue;
     }
     size_t i = 0;
