@@ -38,10 +38,11 @@ KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 8), half[1]);
 }
 
-// Sprites are mostly long runs of key or of picture. From 64 pixels on, rows
-// go 32 pixels at a time: runs of picture are stored without reading dst, runs
-// of key cost no stores, and only groups that mix the two blend. Narrower rows
-// blend throughout, which costs less than the branches.
+// Sprites are mostly long runs of key or of picture. Rows wider than 64
+// pixels go 32 at a time: runs of picture are stored without reading dst, runs
+// of key cost no stores, and only groups that mix the two blend. Narrower rows,
+// which mix key and picture almost everywhere, blend throughout: that costs
+// less than the branches.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
   if (n < 16) {
     CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
@@ -59,7 +60,7 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
     CopyKeyedShortRow(dst + i, src + i, head - i, _mm256_castsi256_si128(k), key);
     i = head;
   }
-  for (; n >= 64 && i + 32 <= n; i += 32) {
+  for (; n > 64 && i + 32 <= n; i += 32) {
     const __m256i a = Load(src + i), b = Load(src + i + 16);
     const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
     const int keys = _mm256_movemask_epi8(_mm256_packs_epi16(ka, kb));

@@ -57,11 +57,13 @@ inline void CopyKeyedPairs(uint16_t* dst, const uint16_t* src, size_t n, __m128i
   if (i < n) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
 }
 
+// Eight pixels whose key lanes keep dst.
+inline __m128i KeyedVector(const uint16_t* dst, const uint16_t* src, __m128i k) {
+  const __m128i s = Load(src);
+  return Select(_mm_cmpeq_epi16(s, k), Load(dst), s);
+}
+
 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k, uint16_t key) {
-  if (n % 16 == 0) {
-    CopyKeyedPairs(dst, src, n, k);
-    return;
-  }
   if (n < 8) {
     portable::CopyKeyed16(dst, src, n, key);
     return;
@@ -69,13 +71,15 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   // The last vector ends at n and may overlap the ones before it. It reads dst
   // before they write it, so that its load does not wait on their stores; the
   // pixels they share come out the same from either.
-  const __m128i lastSrc = Load(src + n - 8);
-  const __m128i last = Select(_mm_cmpeq_epi16(lastSrc, k), Load(dst + n - 8), lastSrc);
-  const size_t whole = n / 16 * 16;
-  CopyKeyedPairs(dst, src, whole, k);
-  if (n - whole > 8) {
-    const __m128i s = Load(src + whole);
-    Store(dst + whole, Select(_mm_cmpeq_epi16(s, k), Load(dst + whole), s));
+  const __m128i last = KeyedVector(dst + n - 8, src + n - 8, k);
+  if (n <= 64) {
+    // Narrow sprites mix key and picture in almost every row, where blending
+    // throughout costs less than the branches that skip runs.
+    for (size_t i = 0; i + 8 < n; i += 8) Store(dst + i, KeyedVector(dst + i, src + i, k));
+  } else {
+    const size_t whole = n / 16 * 16;
+    CopyKeyedPairs(dst, src, whole, k);
+    if (n - whole > 8) Store(dst + whole, KeyedVector(dst + whole, src + whole, k));
   }
   Store(dst + n - 8, last);
 }
