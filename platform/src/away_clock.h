@@ -16,7 +16,9 @@ class AwayClock {
   uint64_t Now(uint64_t real) const { return (away_ ? awaySince_ : real) - timeAway_; }
   bool Away() const { return away_; }
 
-  // A change is traced as "pause" or "resume".
+  // A change is traced as "pause" or "resume", at the time it happened: the
+  // two lines of one absence show the same time, however late the trace is
+  // written.
   void SetAway(bool away, uint64_t real) {
     if (away == away_) return;
     if (away)
@@ -24,7 +26,7 @@ class AwayClock {
     else
       timeAway_ += real - awaySince_;
     away_ = away;
-    Trace(away ? "pause" : "resume");
+    TraceAt(Now(real), away ? "pause" : "resume");
   }
 
  private:

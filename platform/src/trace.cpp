@@ -31,9 +31,13 @@ void TraceReset(const std::string& path, bool keepInMemory) {
 bool TraceRecording() { return Sink().file || Sink().keepInMemory; }
 
 void Trace(const std::string& line) {
+  if (TraceRecording()) TraceAt(ActiveBackend().Now(), line);
+}
+
+void TraceAt(uint64_t at, const std::string& line) {
   if (!TraceRecording()) return;
   TraceSink& sink = Sink();
-  std::string entry = std::to_string(ActiveBackend().Now()) + " " + line;
+  std::string entry = std::to_string(at) + " " + line;
   if (sink.file) {
     std::fputs(entry.c_str(), sink.file);
     std::fputc('\n', sink.file);
