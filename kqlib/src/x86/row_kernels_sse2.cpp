@@ -75,7 +75,16 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   if (n <= 64) {
     // Narrow sprites mix key and picture in almost every row, where blending
     // throughout costs less than the branches that skip runs.
-    for (size_t i = 0; i + 8 < n; i += 8) Store(dst + i, KeyedVector(dst + i, src + i, k));
+    size_t i = 0;
+    for (; i + 32 < n; i += 32) {
+      const __m128i a = KeyedVector(dst + i, src + i, k), b = KeyedVector(dst + i + 8, src + i + 8, k);
+      const __m128i c = KeyedVector(dst + i + 16, src + i + 16, k), d = KeyedVector(dst + i + 24, src + i + 24, k);
+      Store(dst + i, a);
+      Store(dst + i + 8, b);
+      Store(dst + i + 16, c);
+      Store(dst + i + 24, d);
+    }
+    for (; i + 8 < n; i += 8) Store(dst + i, KeyedVector(dst + i, src + i, k));
   } else {
     const size_t whole = n / 16 * 16;
     CopyKeyedPairs(dst, src, whole, k);
