@@ -74,7 +74,8 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   const __m128i last = KeyedVector(dst + n - 8, src + n - 8, k);
   if (n <= 64) {
     // Narrow sprites mix key and picture in almost every row, where blending
-    // throughout costs less than the branches that skip runs.
+    // throughout costs less than the branches that skip runs. Four vectors are
+    // read before any is stored, so that no load waits behind a store.
     size_t i = 0;
     for (; i + 32 < n; i += 32) {
       const __m128i a = KeyedVector(dst + i, src + i, k), b = KeyedVector(dst + i + 8, src + i + 8, k);
