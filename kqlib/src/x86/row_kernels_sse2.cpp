@@ -157,6 +157,12 @@ void Index8Keyed(const Rect8To16& rect, const uint16_t* table, uint16_t key) {
   }
 }
 
+// Eight colours looked up from indices, where the lanes of isKey keep dst.
+__attribute__((always_inline)) inline void StoreLookedUp(uint16_t* dst, const uint8_t* src, const uint16_t* table,
+                                                         __m128i isKey) {
+  Store(dst, Select(isKey, Load(dst), simd::Lookup8(src, table)));
+}
+
 // Key runs are found on the indices, sixteen at a time, before any lookup.
 __attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint8_t* src, const uint16_t* table,
                                                        __m128i k) {
@@ -168,9 +174,8 @@ __attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint
     Store(dst + 8, simd::Lookup8(src + 8, table));
     return;
   }
-  if ((keys & 0xFF) != 0xFF) Store(dst, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst), simd::Lookup8(src, table)));
-  if ((keys >> 8) != 0xFF)
-    Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
+  if ((keys & 0xFF) != 0xFF) StoreLookedUp(dst, src, table, _mm_unpacklo_epi8(isKey, isKey));
+  if ((keys >> 8) != 0xFF) StoreLookedUp(dst + 8, src + 8, table, _mm_unpackhi_epi8(isKey, isKey));
 }
 
 // Narrow sprites mix key and picture in almost every row, where branches
@@ -178,8 +183,8 @@ __attribute__((always_inline)) inline void SkipIndex16(uint16_t* dst, const uint
 __attribute__((always_inline)) inline void BlendIndex16(uint16_t* dst, const uint8_t* src, const uint16_t* table,
                                                         __m128i k) {
   const __m128i isKey = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), k);
-  Store(dst, Select(_mm_unpacklo_epi8(isKey, isKey), Load(dst), simd::Lookup8(src, table)));
-  Store(dst + 8, Select(_mm_unpackhi_epi8(isKey, isKey), Load(dst + 8), simd::Lookup8(src + 8, table)));
+  StoreLookedUp(dst, src, table, _mm_unpacklo_epi8(isKey, isKey));
+  StoreLookedUp(dst + 8, src + 8, table, _mm_unpackhi_epi8(isKey, isKey));
 }
 
 void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIndex) {
