@@ -18,7 +18,8 @@ struct Values {
 };
 
 Values Current() {
-  return {{g_bBrightAdjust, g_bVolumeAdjust, g_bDayNight}, {g_nBrightLevel, g_nBrightOffset, g_nVolume, g_nTimeSpeed}};
+  return {{g_settings.bBrightAdjust, g_settings.bVolumeAdjust, g_settings.bDayNight},
+          {g_settings.nBrightLevel, g_settings.nBrightOffset, g_settings.nVolume, g_settings.nTimeSpeed}};
 }
 
 // What the file's bytes give over the defaults: three flag bytes, then four 16-bit values from offset 3.
@@ -44,7 +45,7 @@ const std::wstring& Dir() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::wstring& dir = Dir();
-  RestoreDefaultSettings();
+  g_settings = Settings{};
   const Values defaults = Current();
   tidewick::reliability::WriteProgramFile(dir + L"Config.cfg", data, size);
   ReadSettingsFile(dir);
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!(read == Expected(data, size, defaults))) std::abort();
 
   WriteSettingsFile(dir);
-  RestoreDefaultSettings();
+  g_settings = Settings{};
   ReadSettingsFile(dir);
   if (!(Current() == read)) std::abort();
   return 0;

@@ -22,7 +22,8 @@ struct Settings {
 };
 
 Settings Current() {
-  return {g_bBrightAdjust, g_bVolumeAdjust, g_bDayNight, g_nBrightLevel, g_nBrightOffset, g_nVolume, g_nTimeSpeed};
+  return {g_settings.bBrightAdjust, g_settings.bVolumeAdjust, g_settings.bDayNight, g_settings.nBrightLevel,
+          g_settings.nBrightOffset, g_settings.nVolume,       g_settings.nTimeSpeed};
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool inOuting = StartOuting(false);
   if (!inOuting) Fail("no outing starts");
   // A short file must not inherit the last input's values.
-  RestoreDefaultSettings();
+  g_settings = Settings{};
   WriteProgramFile(dir.File(L"Config.cfg"), data, size);
   Menu().ReadSettings();
   for (int i = 0; i < 3; ++i) platform::headless::Wait(kPlayTickMs);
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Settings written = Current();
   // What OK wrote must read back on its own.
-  RestoreDefaultSettings();
+  g_settings = Settings{};
   Menu().ReadSettings();
   if (!(Current() == written)) Fail("the settings written do not read back");
   return 0;

@@ -73,7 +73,7 @@ int CMenuWnd::Init(uint8_t /*flag*/) {
   format.blockAlign = 1;
   format.bitsPerSample = 8;
   m_sound.InitSound(&format);
-  const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
+  const auto volume = static_cast<int16_t>(VolumeForLevel(g_settings.nVolume));
   m_sound.SetVolume(volume, volume);
   m_sound.CloseSound();
 
@@ -173,7 +173,7 @@ void CMenuWnd::LoadAs16BitCopy(_KQBMP* bmp, const wchar_t* name, int keyFlag, ui
 }
 
 void CMenuWnd::AdjustBrightness(_KQBMP* bmp, int keyFlag, uint16_t key) {
-  if (g_bBrightAdjust != 0) Fade(bmp, g_nBrightOffset, keyFlag, key);
+  if (g_settings.bBrightAdjust != 0) Fade(bmp, g_settings.nBrightOffset, keyFlag, key);
 }
 
 void CMenuWnd::Fade(_KQBMP* bmp, int amount, int keyFlag, uint16_t key) {

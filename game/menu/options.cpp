@@ -101,13 +101,14 @@ int CMenuWnd::DrawOptions(_KQBMP* dst, int x, int y) {
   auto drawPart = [&](_KQBMP* part, int px, int py) {
     DrawKeyedAt(dst, x + px, y + py, part, 0x001F);
   };
-  if (g_bBrightAdjust != 0) {
+  if (g_settings.bBrightAdjust != 0) {
     drawPart(&m_optCheck, 22, 34);
-    drawPart(&m_optKnob, 49 + 10 * g_nBrightLevel, 53);
+    drawPart(&m_optKnob, 49 + 10 * g_settings.nBrightLevel, 53);
   }
-  if (g_bVolumeAdjust != 0) drawPart(&m_optKnob, 49 + 10 * g_nVolume, 99);
-  if (g_bDayNight != 0) drawPart(&m_optCheck, 22, 185);
-  if (g_nTimeSpeed >= 0 && g_nTimeSpeed < 4) drawPart(&m_optSpeed[g_nTimeSpeed], kSpeedLabelX[g_nTimeSpeed], 154);
+  if (g_settings.bVolumeAdjust != 0) drawPart(&m_optKnob, 49 + 10 * g_settings.nVolume, 99);
+  if (g_settings.bDayNight != 0) drawPart(&m_optCheck, 22, 185);
+  if (g_settings.nTimeSpeed >= 0 && g_settings.nTimeSpeed < 4)
+    drawPart(&m_optSpeed[g_settings.nTimeSpeed], kSpeedLabelX[g_settings.nTimeSpeed], 154);
   return 0;
 }
 
@@ -122,21 +123,21 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   const int py = y - kPanelY;
 
   if (kBrightnessCheck.Contains(px, py)) {
-    g_bBrightAdjust = g_bBrightAdjust != 0 ? 0 : 1;
-    if (g_bBrightAdjust == 0) m_pLib->UnSetBrightness();
+    g_settings.bBrightAdjust = g_settings.bBrightAdjust != 0 ? 0 : 1;
+    if (g_settings.bBrightAdjust == 0) m_pLib->UnSetBrightness();
     PlayEffectFile(L"occhk.shw");
     RedrawOptions();
     return;
   }
   if (kDayNightCheck.Contains(px, py)) {
-    g_bDayNight = g_bDayNight != 0 ? 0 : 1;
+    g_settings.bDayNight = g_settings.bDayNight != 0 ? 0 : 1;
     PlayEffectFile(L"occhk.shw");
     RedrawOptions();
     return;
   }
   if (kBrightnessMinus.Contains(px, py) || kBrightnessPlus.Contains(px, py)) {
     // The brightness slider is dead while correction is off: no sound, no redraw.
-    if (g_bBrightAdjust == 0) return;
+    if (g_settings.bBrightAdjust == 0) return;
     StepBrightness(kBrightnessPlus.Contains(px, py));
     PlayEffectFile(L"ocsld.shw");
     RedrawOptions();
@@ -154,7 +155,7 @@ void CMenuWnd::OnOptionsTap(int x, int y) {
   }
   for (int speed = 0; speed < 4; ++speed) {
     if (kSpeedBoxes[speed].Contains(px, py)) {
-      g_nTimeSpeed = static_cast<int16_t>(speed);
+      g_settings.nTimeSpeed = static_cast<int16_t>(speed);
       PlayEffectFile(L"ocsld.shw");
       RedrawOptions();
       return;
@@ -169,23 +170,23 @@ void CMenuWnd::StepBrightness(bool up) {
     PressOptionsButton(&m_optMinus, 69, 108);
     // A level above the slider (read from a file) steps down from its top
     // end, so that this press too brings it back into range.
-    if (g_nBrightLevel > 10) {
-      g_nBrightLevel = 10;
-      g_nBrightOffset = 100;
+    if (g_settings.nBrightLevel > 10) {
+      g_settings.nBrightLevel = 10;
+      g_settings.nBrightOffset = 100;
     }
-    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel - 1);
-    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset - kBrightnessStep);
-    if (g_nBrightLevel < 0) {
-      g_nBrightLevel = 0;
-      g_nBrightOffset = -100;
+    g_settings.nBrightLevel = static_cast<int16_t>(g_settings.nBrightLevel - 1);
+    g_settings.nBrightOffset = static_cast<int16_t>(g_settings.nBrightOffset - kBrightnessStep);
+    if (g_settings.nBrightLevel < 0) {
+      g_settings.nBrightLevel = 0;
+      g_settings.nBrightOffset = -100;
     }
   } else {
     PressOptionsButton(&m_optPlus, 214, 108);
-    g_nBrightLevel = static_cast<int16_t>(g_nBrightLevel + 1);
-    g_nBrightOffset = static_cast<int16_t>(g_nBrightOffset + kBrightnessStep);
-    if (g_nBrightLevel > 10) {
-      g_nBrightLevel = 10;
-      g_nBrightOffset = 100;
+    g_settings.nBrightLevel = static_cast<int16_t>(g_settings.nBrightLevel + 1);
+    g_settings.nBrightOffset = static_cast<int16_t>(g_settings.nBrightOffset + kBrightnessStep);
+    if (g_settings.nBrightLevel > 10) {
+      g_settings.nBrightLevel = 10;
+      g_settings.nBrightOffset = 100;
     }
   }
 }
@@ -194,14 +195,14 @@ void CMenuWnd::StepVolume(bool up) {
   // The button looks pressed even when the volume switch is off.
   if (!up) {
     PressOptionsButton(&m_optMinus, 69, 154);
-    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume - 1);
-    if (g_nVolume < 0) g_nVolume = 0;
+    if (g_settings.bVolumeAdjust != 0) g_settings.nVolume = static_cast<int16_t>(g_settings.nVolume - 1);
+    if (g_settings.nVolume < 0) g_settings.nVolume = 0;
   } else {
     PressOptionsButton(&m_optPlus, 214, 154);
-    if (g_bVolumeAdjust != 0) g_nVolume = static_cast<int16_t>(g_nVolume + 1);
-    if (g_nVolume > 10) g_nVolume = 10;
+    if (g_settings.bVolumeAdjust != 0) g_settings.nVolume = static_cast<int16_t>(g_settings.nVolume + 1);
+    if (g_settings.nVolume > 10) g_settings.nVolume = 10;
   }
-  const auto volume = static_cast<int16_t>(VolumeForLevel(g_nVolume));
+  const auto volume = static_cast<int16_t>(VolumeForLevel(g_settings.nVolume));
   m_sound.SetVolume(volume, volume);
 }
 
@@ -233,9 +234,9 @@ void CMenuWnd::RebuildMenuUnderOptions() {
   LoadPlain(&m_optUnder, L"mmb01.shk", 0, 0);
   CKQBitmapProc::ClearBitmap(&m_title);
   LoadPlain(&m_title, L"twslg01.shk", 1, 0xFFFF);
-  if (g_bBrightAdjust != 0) {
-    Fade(&m_optUnder, g_nBrightOffset, 1, 0x0000);
-    Fade(&m_title, g_nBrightOffset, 1, 0xFFFF);
+  if (g_settings.bBrightAdjust != 0) {
+    Fade(&m_optUnder, g_settings.nBrightOffset, 1, 0x0000);
+    Fade(&m_title, g_settings.nBrightOffset, 1, 0xFFFF);
   }
   DrawKeyedAt(&m_optUnder, 14, 6, &m_title, 0xFFFF);
 }

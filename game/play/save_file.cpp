@@ -9,9 +9,6 @@
 namespace {
 
 constexpr const wchar_t* kSaveName = L"savedata.dat";
-// Written whole and flushed before it takes the save's place, so that a save
-// that fails part-way leaves the previous one as it was.
-constexpr const wchar_t* kSaveInProgressName = L"savedata.dat.new";
 
 }  // namespace
 
@@ -26,18 +23,7 @@ int CGameWnd::SaveGame() {
   const std::vector<uint8_t> bytes = SaveDataBytes(m_points, m_keepNet);
   // What could not be resumed is not written: the last save stays.
   if (bytes.size() > kMaxSaveBytes) return 0;
-
-  const std::wstring path = FilePath(kSaveName);
-  const std::wstring inProgress = FilePath(kSaveInProgressName);
-  platform::File file;
-  if (!file.Open(inProgress, platform::File::Mode::kCreate, true)) return 0;
-  uint32_t written = 0;
-  const bool complete = file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) && file.Flush();
-  if (!file.Close() || !complete || !platform::ReplaceFile(inProgress, path)) {
-    platform::DeleteFileW(inProgress);
-    return 0;
-  }
-  return 1;
+  return platform::WriteFileAtomically(FilePath(kSaveName), bytes.data(), static_cast<uint32_t>(bytes.size())) ? 1 : 0;
 }
 
 int CGameWnd::LoadGame(int scene, int hour) {

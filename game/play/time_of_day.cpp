@@ -27,8 +27,8 @@ int Darkness(uint32_t tenthsOfHour) {
 
 void CGameWnd::ApplyLighting() {
   int fade = 0;
-  if (g_bDayNight) fade = kFadePerDarkness * Darkness(m_clock / 2400);
-  if (g_bBrightAdjust) fade = std::clamp(fade + g_nBrightOffset, -kFadeLimit, kFadeLimit);
+  if (g_settings.bDayNight) fade = kFadePerDarkness * Darkness(m_clock / 2400);
+  if (g_settings.bBrightAdjust) fade = std::clamp(fade + g_settings.nBrightOffset, -kFadeLimit, kFadeLimit);
   // Faded also at level 0: the fade is the one step every played tick takes.
   m_bmpProc.FadeImage(&m_back, static_cast<int16_t>(fade), 0, 0);
 }
@@ -39,7 +39,7 @@ void CGameWnd::DrawClockFace() {
 }
 
 void CGameWnd::AdvanceClock() {
-  const uint32_t step = static_cast<uint32_t>((g_nTimeSpeed + 1) * 30);
+  const uint32_t step = static_cast<uint32_t>((g_settings.nTimeSpeed + 1) * 30);
   m_clock = (m_clock + step) % kClockUnitsPerDay;
 }
 

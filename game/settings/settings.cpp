@@ -2,43 +2,31 @@
 // little-endian 16-bit values (from the odd offset 3), 11 bytes in all.
 #include "settings/settings.h"
 
+#include <variant>
+
 #include "platform/file.h"
 
-namespace {
-
-constexpr int32_t kDefaultBrightAdjust = 1;
-constexpr int32_t kDefaultVolumeAdjust = 1;
-constexpr int32_t kDefaultDayNight = 0;
-constexpr int16_t kDefaultBrightLevel = 5;
-constexpr int16_t kDefaultBrightOffset = 0;
-constexpr int16_t kDefaultVolume = 5;
-constexpr int16_t kDefaultTimeSpeed = 1;
-
-}  // namespace
-
-int32_t g_bBrightAdjust = kDefaultBrightAdjust;
-int32_t g_bVolumeAdjust = kDefaultVolumeAdjust;
-int32_t g_bDayNight = kDefaultDayNight;
-int16_t g_nBrightLevel = kDefaultBrightLevel;
-int16_t g_nBrightOffset = kDefaultBrightOffset;
-int16_t g_nVolume = kDefaultVolume;
-int16_t g_nTimeSpeed = kDefaultTimeSpeed;
-
-void RestoreDefaultSettings() {
-  g_bBrightAdjust = kDefaultBrightAdjust;
-  g_bVolumeAdjust = kDefaultVolumeAdjust;
-  g_bDayNight = kDefaultDayNight;
-  g_nBrightLevel = kDefaultBrightLevel;
-  g_nBrightOffset = kDefaultBrightOffset;
-  g_nVolume = kDefaultVolume;
-  g_nTimeSpeed = kDefaultTimeSpeed;
-}
+Settings g_settings;
 
 namespace {
 
 constexpr wchar_t kConfigFile[] = L"Config.cfg";
-constexpr wchar_t kConfigTempSuffix[] = L".new";
 constexpr uint32_t kConfigSize = 11;
+
+using Flag = int32_t Settings::*;   // one byte in the file, 0 or 1 in memory
+using Value = int16_t Settings::*;  // two bytes, little-endian
+
+// Where each setting sits in the file.
+struct Field {
+  uint32_t offset;
+  std::variant<Flag, Value> member;
+};
+
+constexpr Field kFields[] = {
+    {0, &Settings::bBrightAdjust}, {1, &Settings::bVolumeAdjust}, {2, &Settings::bDayNight},
+    {3, &Settings::nBrightLevel},  {5, &Settings::nBrightOffset}, {7, &Settings::nVolume},
+    {9, &Settings::nTimeSpeed},
+};
 
 }  // namespace
 
@@ -61,42 +49,28 @@ void ReadSettingsFile(const std::wstring& dir) {
   file.Close();
 
   // A short file sets only the settings it holds whole; the rest keep their values.
-  auto readFlag = [&](uint32_t offset, int32_t* flag) {
-    if (offset < total) *flag = bytes[offset] != 0 ? 1 : 0;
-  };
-  auto readValue = [&](uint32_t offset, int16_t* value) {
-    if (offset + 2 <= total) *value = static_cast<int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-  };
-  readFlag(0, &g_bBrightAdjust);
-  readFlag(1, &g_bVolumeAdjust);
-  readFlag(2, &g_bDayNight);
-  readValue(3, &g_nBrightLevel);
-  readValue(5, &g_nBrightOffset);
-  readValue(7, &g_nVolume);
-  readValue(9, &g_nTimeSpeed);
+  for (const Field& field : kFields) {
+    const uint32_t at = field.offset;
+    if (const Flag* flag = std::get_if<Flag>(&field.member)) {
+      if (at < total) g_settings.*(*flag) = bytes[at] != 0 ? 1 : 0;
+    } else if (at + 2 <= total) {
+      g_settings.*std::get<Value>(field.member) = static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8));
+    }
+  }
 }
 
 bool WriteSettingsFile(const std::wstring& dir) {
-  auto low = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
-  auto high = [](int value) { return static_cast<uint8_t>((value >> 8) & 0xFF); };
-  const uint8_t bytes[kConfigSize] = {
-      low(g_bBrightAdjust),  low(g_bVolumeAdjust), low(g_bDayNight),
-      low(g_nBrightLevel),   high(g_nBrightLevel), low(g_nBrightOffset),
-      high(g_nBrightOffset), low(g_nVolume),       high(g_nVolume),
-      low(g_nTimeSpeed),     high(g_nTimeSpeed),
-  };
-
-  // Written beside the file and put in its place whole, so that a failed
-  // write leaves the previous settings intact; the settings in memory stay in
-  // force for the rest of the run either way.
-  const std::wstring path = dir + kConfigFile;
-  const std::wstring temp = path + kConfigTempSuffix;
-  platform::File file;
-  uint32_t written = 0;
-  bool complete = file.Open(temp, platform::File::Mode::kCreate) && file.Write(bytes, kConfigSize, &written) &&
-                  file.Flush();
-  if (file.IsOpen()) complete = file.Close() && complete;
-  if (complete && platform::ReplaceFile(temp, path)) return true;
-  platform::DeleteFileW(temp);
-  return false;
+  uint8_t bytes[kConfigSize] = {};
+  for (const Field& field : kFields) {
+    if (const Flag* flag = std::get_if<Flag>(&field.member)) {
+      bytes[field.offset] = static_cast<uint8_t>(g_settings.*(*flag) & 0xFF);
+    } else {
+      const int value = g_settings.*std::get<Value>(field.member);
+      bytes[field.offset] = static_cast<uint8_t>(value & 0xFF);
+      bytes[field.offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    }
+  }
+  // Replaced whole, so that a failed write leaves the previous settings intact;
+  // the settings in memory stay in force for the rest of the run either way.
+  return platform::WriteFileAtomically(dir + kConfigFile, bytes, kConfigSize);
 }

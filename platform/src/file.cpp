@@ -183,12 +183,12 @@ bool FileExists(const std::wstring& path) {
 }
 
 // Only what the program wrote can go: never a file of the pack.
-bool DeleteFileW(const std::wstring& path) {
+bool RemoveFile(const std::wstring& path) {
   const std::string name = ToUtf8(detail::WriteLocation(path, false));
   return !name.empty() && ::unlink(name.c_str()) == 0;
 }
 
-bool ReplaceFile(const std::wstring& from, const std::wstring& to) {
+bool RenameOver(const std::wstring& from, const std::wstring& to) {
   if (g_faults.failReplace) return false;
   const std::string source = ToUtf8(detail::WriteLocation(from, false));
   const std::string target = ToUtf8(detail::WriteLocation(to, false));
@@ -202,6 +202,17 @@ bool ReplaceFile(const std::wstring& from, const std::wstring& to) {
     ::close(dirFd);
   }
   return true;
+}
+
+bool WriteFileAtomically(const std::wstring& path, const void* bytes, uint32_t size) {
+  const std::wstring inProgress = path + L".new";
+  File file;
+  uint32_t written = 0;
+  bool complete = file.Open(inProgress, File::Mode::kCreate, true) && file.Write(bytes, size, &written) && file.Flush();
+  if (file.IsOpen()) complete = file.Close() && complete;
+  if (complete && RenameOver(inProgress, path)) return true;
+  RemoveFile(inProgress);
+  return false;
 }
 
 void InjectFileFaults(const FileFaults& faults) {

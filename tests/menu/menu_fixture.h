@@ -29,7 +29,7 @@ using tidewick::test::TraceFields;
 class FrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreDefaultSettings();
+    g_settings = Settings{};
     platform::RuntimeOptions options;
     options.backend = platform::BackendKind::kHeadless;
     options.programDir = platform::FromUtf8(dir_.Slashed());

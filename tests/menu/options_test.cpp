@@ -71,17 +71,17 @@ TEST_F(OptionsTest, HitBoxesInTheirOrder) {
       {100, 232, "mncgenb.shw", 1, 0, 5, 0, 5, 1},
   };
   for (const TapCase& c : cases) {
-    RestoreDefaultSettings();
+    g_settings = Settings{};
     platform::headless::ClearTrace();
     TapPanel(c.px, c.py);
     const std::string at = std::to_string(c.px) + "," + std::to_string(c.py);
     EXPECT_EQ(Sounds(), Strings{c.sound}) << at;
-    EXPECT_EQ(g_bBrightAdjust, c.brightAdjust) << at;
-    EXPECT_EQ(g_bDayNight, c.dayNight) << at;
-    EXPECT_EQ(g_nBrightLevel, c.brightLevel) << at;
-    EXPECT_EQ(g_nBrightOffset, c.brightOffset) << at;
-    EXPECT_EQ(g_nVolume, c.volume) << at;
-    EXPECT_EQ(g_nTimeSpeed, c.timeSpeed) << at;
+    EXPECT_EQ(g_settings.bBrightAdjust, c.brightAdjust) << at;
+    EXPECT_EQ(g_settings.bDayNight, c.dayNight) << at;
+    EXPECT_EQ(g_settings.nBrightLevel, c.brightLevel) << at;
+    EXPECT_EQ(g_settings.nBrightOffset, c.brightOffset) << at;
+    EXPECT_EQ(g_settings.nVolume, c.volume) << at;
+    EXPECT_EQ(g_settings.nTimeSpeed, c.timeSpeed) << at;
     EXPECT_EQ(menu_->m_optPhase, kOptionsShown) << at;
   }
 }
@@ -104,12 +104,12 @@ TEST_F(OptionsTest, BrightnessSliderStopsAtItsEnds) {
       {24, 58, 20, 0, 9, 80},     {24, 58, 11, 300, 9, 80},
   };
   for (const SliderCase& c : cases) {
-    g_nBrightLevel = c.level;
-    g_nBrightOffset = c.offset;
+    g_settings.nBrightLevel = c.level;
+    g_settings.nBrightOffset = c.offset;
     platform::headless::ClearTrace();
     TapPanel(c.px, c.py);
-    EXPECT_EQ(g_nBrightLevel, c.levelAfter) << c.level;
-    EXPECT_EQ(g_nBrightOffset, c.offsetAfter) << c.level;
+    EXPECT_EQ(g_settings.nBrightLevel, c.levelAfter) << c.level;
+    EXPECT_EQ(g_settings.nBrightOffset, c.offsetAfter) << c.level;
     EXPECT_EQ(Sounds(), Strings{"ocsld.shw"});
     EXPECT_EQ(TraceFields("sleep"), Strings{"100"});
   }
@@ -121,10 +121,10 @@ TEST_F(OptionsTest, VolumeSliderStopsAtItsEndsAndSetsTheDevice) {
       {24, 104, 0, 0, 0, 0}, {169, 104, 10, 0, 10, 0}, {24, 104, 5, 0, 4, 0}, {169, 104, 9, 0, 10, 0},
   };
   for (const SliderCase& c : cases) {
-    g_nVolume = c.level;
+    g_settings.nVolume = c.level;
     platform::headless::ClearTrace();
     TapPanel(c.px, c.py);
-    EXPECT_EQ(g_nVolume, c.levelAfter) << c.level;
+    EXPECT_EQ(g_settings.nVolume, c.levelAfter) << c.level;
     char volume[16];
     const uint16_t v = VolumeForLevel(c.levelAfter);
     std::snprintf(volume, sizeof volume, "%04x%04x", v, v);
@@ -135,20 +135,20 @@ TEST_F(OptionsTest, VolumeSliderStopsAtItsEndsAndSetsTheDevice) {
 
 TEST_F(OptionsTest, BrightnessButtonsAreDeadWhileCorrectionIsOff) {
   OpenFromMenu();
-  g_bBrightAdjust = 0;
+  g_settings.bBrightAdjust = 0;
   TapPanel(30, 60);
   TapPanel(175, 60);
   EXPECT_TRUE(platform::headless::TraceLines().empty());
-  EXPECT_EQ(g_nBrightLevel, 5);
-  EXPECT_EQ(g_nBrightOffset, 0);
+  EXPECT_EQ(g_settings.nBrightLevel, 5);
+  EXPECT_EQ(g_settings.nBrightOffset, 0);
 }
 
 TEST_F(OptionsTest, VolumeButtonsLookPressedButChangeNothingWhileTheSwitchIsOff) {
   OpenFromMenu();
-  g_bVolumeAdjust = 0;
+  g_settings.bVolumeAdjust = 0;
   TapPanel(30, 110);
   TapPanel(175, 110);
-  EXPECT_EQ(g_nVolume, 5);
+  EXPECT_EQ(g_settings.nVolume, 5);
   EXPECT_EQ(Sounds(), (Strings{"ocsld.shw", "ocsld.shw"}));
   EXPECT_EQ(TraceFields("sleep"), (Strings{"100", "100"}));
   EXPECT_EQ(TraceFields("volume"), (Strings{"7fff7fff", "7fff7fff"}));
@@ -173,7 +173,7 @@ TEST_F(OptionsTest, KnobsAndMarksFollowTheSettings) {
   TapPanel(22, 34);  // correction off: no brightness knob, no check mark
   EXPECT_NE(Shown(45 + 49 + 60, brightKnobY), kKnobColour);
   EXPECT_NE(Shown(45 + 22, 50 + 34), kCheckColour);
-  g_bVolumeAdjust = 0;
+  g_settings.bVolumeAdjust = 0;
   TapPanel(22, 185);  // day and night on
   EXPECT_NE(Shown(45 + 49 + 40, volumeKnobY), kKnobColour);
   EXPECT_EQ(Shown(45 + 22, 50 + 185), kCheckColour);
@@ -233,7 +233,7 @@ TEST_F(OptionsTest, OkThatCannotWriteTheFileWarnsAndStillCloses) {
   EXPECT_EQ(Sounds(), (Strings{"ocok.shw", "warn.shw"}));
   EXPECT_EQ(TraceFields("msgbox"), Strings{"Could not save the settings!"});
   EXPECT_EQ(ReadBytes("Config.cfg"), old);
-  EXPECT_EQ(g_nBrightLevel, 6);
+  EXPECT_EQ(g_settings.nBrightLevel, 6);
   Tick(13);
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
 }

@@ -14,7 +14,8 @@ struct Settings {
 };
 
 Settings Current() {
-  return {g_bBrightAdjust, g_bVolumeAdjust, g_bDayNight, g_nBrightLevel, g_nBrightOffset, g_nVolume, g_nTimeSpeed};
+  return {g_settings.bBrightAdjust, g_settings.bVolumeAdjust, g_settings.bDayNight, g_settings.nBrightLevel,
+          g_settings.nBrightOffset, g_settings.nVolume,       g_settings.nTimeSpeed};
 }
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
@@ -83,7 +84,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
   const Bytes old = {0x01, 0x01, 0x00, 0x03, 0x00, 0xD8, 0xFF, 0x02, 0x00, 0x00, 0x00};
   WriteBytes("Config.cfg", old);
   Launch();
-  g_nVolume = 9;
+  g_settings.nVolume = 9;
   for (platform::FileFaults faults : {platform::FileFaults{.diskFull = true},
                                       platform::FileFaults{.shortWriteNumber = 1},
                                       platform::FileFaults{.failFlush = true},
@@ -92,7 +93,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
     EXPECT_FALSE(menu_->WriteSettings());
     platform::ClearFileFaults();
     EXPECT_EQ(ReadBytes("Config.cfg"), old);
-    EXPECT_EQ(g_nVolume, 9);
+    EXPECT_EQ(g_settings.nVolume, 9);
   }
   // Nothing is left beside the file.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), std::filesystem::directory_iterator()), 1);

@@ -104,10 +104,10 @@ TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {
   EXPECT_EQ(fs::file_size(dir / "b.dat"), 4u);
 
   platform::InjectFileFaults({.failReplace = true});
-  EXPECT_FALSE(platform::ReplaceFile(Path("b.dat"), Path("c.dat")));
+  EXPECT_FALSE(platform::RenameOver(Path("b.dat"), Path("c.dat")));
   EXPECT_TRUE(fs::exists(dir / "b.dat"));
   platform::ClearFileFaults();
-  EXPECT_TRUE(platform::ReplaceFile(Path("b.dat"), Path("c.dat")));
+  EXPECT_TRUE(platform::RenameOver(Path("b.dat"), Path("c.dat")));
   EXPECT_FALSE(fs::exists(dir / "b.dat"));
   EXPECT_TRUE(platform::FileExists(Path("c.dat")));
 }

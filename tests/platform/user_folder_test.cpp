@@ -67,7 +67,7 @@ class UserFolderTest : public ::testing::Test {
 TEST_F(UserFolderTest, WritesGoToTheUserFolderMadePrivateOnFirstNeed) {
   EXPECT_FALSE(fs::exists(root / "home" / "share"));
   ASSERT_TRUE(Write("Config.cfg.new", "settings"));
-  ASSERT_TRUE(platform::ReplaceFile(Named("Config.cfg.new"), Named("Config.cfg")));
+  ASSERT_TRUE(platform::RenameOver(Named("Config.cfg.new"), Named("Config.cfg")));
   EXPECT_EQ(Contents(user() / "Config.cfg"), "settings");
   EXPECT_FALSE(fs::exists(user() / "Config.cfg.new"));
   EXPECT_EQ(Read("Config.cfg"), "settings");
@@ -102,10 +102,10 @@ TEST_F(UserFolderTest, ReadsTakeTheUserFoldersCopyBeforeThePacks) {
 
 TEST_F(UserFolderTest, ThePackIsNeverWrittenNorDeleted) {
   fs::permissions(pack(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(platform::DeleteFileW(Named("palette.shp")));
-  EXPECT_FALSE(platform::ReplaceFile(Named("cast.shw"), Named("palette.shp")));
+  EXPECT_FALSE(platform::RemoveFile(Named("palette.shp")));
+  EXPECT_FALSE(platform::RenameOver(Named("cast.shw"), Named("palette.shp")));
   ASSERT_TRUE(Write("palette.shp", "the player's palette"));
-  EXPECT_TRUE(platform::DeleteFileW(Named("palette.shp")));
+  EXPECT_TRUE(platform::RemoveFile(Named("palette.shp")));
   EXPECT_EQ(Contents(pack() / "palette.shp"), "pack palette");
   EXPECT_EQ(Contents(pack() / "cast.shw"), "pack sound");
   EXPECT_EQ(Read("palette.shp"), "pack palette");
@@ -116,7 +116,7 @@ TEST_F(UserFolderTest, ThePackIsNeverWrittenNorDeleted) {
 TEST_F(UserFolderTest, AFolderThatCannotBeMadeFailsTheWrite) {
   Put(root / "home" / "share", "a file where a folder should be");
   EXPECT_FALSE(Write("savedata.dat.new", "outing"));
-  EXPECT_FALSE(platform::ReplaceFile(Named("savedata.dat.new"), Named("savedata.dat")));
+  EXPECT_FALSE(platform::RenameOver(Named("savedata.dat.new"), Named("savedata.dat")));
   EXPECT_FALSE(fs::exists(pack() / "savedata.dat.new"));
   EXPECT_EQ(Read("savedata.dat.new"), "(none)");
   EXPECT_TRUE(platform::headless::TraceEvents("write").empty());

@@ -14,19 +14,12 @@
 namespace {
 
 // The settings the game reads, restored after every test.
-class Settings {
+class SettingsRestorer {
  public:
-  Settings() : dayNight_(g_bDayNight), brightAdjust_(g_bBrightAdjust), offset_(g_nBrightOffset), speed_(g_nTimeSpeed) {}
-  ~Settings() {
-    g_bDayNight = dayNight_;
-    g_bBrightAdjust = brightAdjust_;
-    g_nBrightOffset = offset_;
-    g_nTimeSpeed = speed_;
-  }
+  ~SettingsRestorer() { g_settings = saved_; }
 
  private:
-  int32_t dayNight_, brightAdjust_;
-  int16_t offset_, speed_;
+  Settings saved_ = g_settings;
 };
 
 // The ambient sounds played so far, by file name.
@@ -69,7 +62,7 @@ class TimeOfDayTest : public PlayTest {
     return ::testing::AssertionFailure() << "not faded by " << level;
   }
 
-  Settings settings_;
+  SettingsRestorer settings_;
 };
 
 TEST_F(TimeOfDayTest, TheFadeFollowsTheHourAndTheBrightnessSetting) {
@@ -93,9 +86,9 @@ TEST_F(TimeOfDayTest, TheFadeFollowsTheHourAndTheBrightnessSetting) {
     SCOPED_TRACE("clock " + std::to_string(c.clock) + " shading " + std::to_string(c.dayNight) + " brightness " +
                  std::to_string(c.brightAdjust) + " offset " + std::to_string(c.offset));
     game_->m_clock = c.clock;
-    g_bDayNight = c.dayNight;
-    g_bBrightAdjust = c.brightAdjust;
-    g_nBrightOffset = c.offset;
+    g_settings.bDayNight = c.dayNight;
+    g_settings.bBrightAdjust = c.brightAdjust;
+    g_settings.nBrightOffset = c.offset;
     EXPECT_TRUE(LitAs(c.level));
   }
 }
@@ -132,7 +125,7 @@ TEST_F(TimeOfDayTest, EachSpeedAdvancesTheClockAndTheDayWraps) {
   } cases[] = {{0, 0, 30}, {1, 0, 60}, {2, 0, 90}, {3, 0, 120}, {1, 576000 - 30, 30}, {1, 576000, 60}, {3, 575880, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.speed) + " from " + std::to_string(c.before));
-    g_nTimeSpeed = c.speed;
+    g_settings.nTimeSpeed = c.speed;
     game_->m_clock = c.before;
     game_->AdvanceClock();
     EXPECT_EQ(game_->m_clock, c.after);
@@ -140,8 +133,8 @@ TEST_F(TimeOfDayTest, EachSpeedAdvancesTheClockAndTheDayWraps) {
 }
 
 TEST_F(TimeOfDayTest, AtSpeedOnePlayedTicksTurnTheDialAnHourPer400) {
-  g_nTimeSpeed = 1;
-  g_bDayNight = 0;
+  g_settings.nTimeSpeed = 1;
+  g_settings.bDayNight = 0;
   game_->m_clock = 0;
   for (int tick = 0; tick < 400; ++tick) Tick();
   EXPECT_EQ(game_->m_clock / kClockUnitsPerHour % 12, 1u);
@@ -151,7 +144,7 @@ TEST_F(TimeOfDayTest, AtSpeedOnePlayedTicksTurnTheDialAnHourPer400) {
 }
 
 TEST_F(TimeOfDayTest, TheClockStandsStillWhileTheMenuIsOpen) {
-  g_nTimeSpeed = 3;
+  g_settings.nTimeSpeed = 3;
   game_->m_clock = Clock(6);
   game_->m_menuState = kMenuMain;
   for (int tick = 0; tick < 50; ++tick) Tick();

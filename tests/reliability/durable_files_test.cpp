@@ -64,9 +64,9 @@ Bytes SaveOfTheOuting() {
 
 // The settings file the settings in force should give.
 Bytes SettingsInForce() {
-  Bytes bytes = {static_cast<uint8_t>(g_bBrightAdjust), static_cast<uint8_t>(g_bVolumeAdjust),
-                 static_cast<uint8_t>(g_bDayNight)};
-  for (int16_t value : {g_nBrightLevel, g_nBrightOffset, g_nVolume, g_nTimeSpeed}) {
+  Bytes bytes = {static_cast<uint8_t>(g_settings.bBrightAdjust), static_cast<uint8_t>(g_settings.bVolumeAdjust),
+                 static_cast<uint8_t>(g_settings.bDayNight)};
+  for (int16_t value : {g_settings.nBrightLevel, g_settings.nBrightOffset, g_settings.nVolume, g_settings.nTimeSpeed}) {
     bytes.push_back(static_cast<uint8_t>(value));
     bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
   }
@@ -95,7 +95,7 @@ class DurableFilesTest : public tidewick::test::ProgramFixture {
   void ChangeVolumeFromTheMenu(const platform::FileFaults& faults) {
     ChooseMenuEntry(kEntryOptions);
     ASSERT_TRUE(WaitForOptionsShown());
-    TapAt(g_nVolume < 10 ? kVolumePlus : kVolumeMinus);
+    TapAt(g_settings.nVolume < 10 ? kVolumePlus : kVolumeMinus);
     platform::InjectFileFaults(faults);
     TapAt(kOptionsOk);
     platform::ClearFileFaults();
@@ -185,9 +185,9 @@ TEST_F(DurableFilesTest, SettingsThroughAnyFaultKeepTheLastGoodFileAndTheChoiceI
 
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
-    const int16_t volume = g_nVolume;
+    const int16_t volume = g_settings.nVolume;
     ChangeVolumeFromTheMenu(c.faults);
-    EXPECT_NE(g_nVolume, volume);
+    EXPECT_NE(g_settings.nVolume, volume);
     const Bytes now = FileBytes("Config.cfg");
     if (c.keepsOld) {
       EXPECT_EQ(now, good);
@@ -209,8 +209,8 @@ TEST_F(DurableFilesTest, SettingsThroughAnyFaultKeepTheLastGoodFileAndTheChoiceI
 
   // The next start reads the last good file.
   StopProgram();
-  g_nVolume = -7;
-  g_nTimeSpeed = 99;
+  g_settings.nVolume = -7;
+  g_settings.nTimeSpeed = 99;
   StartProgram();
   EXPECT_EQ(SettingsInForce(), good);
 }

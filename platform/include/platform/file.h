@@ -43,9 +43,12 @@ class File {
 };
 
 bool FileExists(const std::wstring& path);
-bool DeleteFileW(const std::wstring& path);
+bool RemoveFile(const std::wstring& path);
 // Atomically puts `from` in the place of `to`.
-bool ReplaceFile(const std::wstring& from, const std::wstring& to);
+bool RenameOver(const std::wstring& from, const std::wstring& to);
+// `path` replaced whole by these bytes, or left as it was: they are written
+// beside it (`path` + ".new"), flushed, then renamed over it. False when not.
+bool WriteFileAtomically(const std::wstring& path, const void* bytes, uint32_t size);
 
 // Fault injection for tests of durable files. Counting starts at the call.
 struct FileFaults {

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <string>
 
-extern int32_t g_bBrightAdjust;
-extern int32_t g_bVolumeAdjust;
-extern int32_t g_bDayNight;
-extern int16_t g_nBrightLevel;
-extern int16_t g_nBrightOffset;
-extern int16_t g_nVolume;
-extern int16_t g_nTimeSpeed;
+// Defaults are what a freshly started program has before it reads "Config.cfg".
+struct Settings {
+  int32_t bBrightAdjust = 1;
+  int32_t bVolumeAdjust = 1;
+  int32_t bDayNight = 0;
+  int16_t nBrightLevel = 5;
+  int16_t nBrightOffset = 0;
+  int16_t nVolume = 5;
+  int16_t nTimeSpeed = 1;
+};
 
-// Puts back the values a freshly started program has before it reads "Config.cfg".
-void RestoreDefaultSettings();
+// The settings the program runs with.
+extern Settings g_settings;
 
 // The settings from "Config.cfg" in `dir`; a missing or short file leaves the
 // settings it does not hold whole as they are.
