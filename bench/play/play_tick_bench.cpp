@@ -103,7 +103,7 @@ void BM_ResumeKeepNet(benchmark::State& state) {
   auto resume = [&](const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     const auto begin = std::chrono::steady_clock::now();
-    const int loaded = game.LoadGame(1, 6);
+    const int loaded = game.LoadGame(game.ReadSave(), 1, 6);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (loaded != 1) state.SkipWithError("the save did not resume");
     return seconds;

@@ -27,7 +27,7 @@ bool CMainFrame::LoadFrame(uint32_t resourceId) {
 
 int CMainFrame::OnCreate() {
   if (platform::FrameWindow::OnCreate() == -1) return -1;
-  m_menu = new CMenuWnd;
+  m_menu = new CMenuWnd(*this);
   return 0;
 }
 
@@ -102,6 +102,13 @@ intptr_t CMainFrame::OnExitProgram() {
 
 int CMainFrame::NewGame(int scene, int hour) { return m_game.StartGame(scene, hour); }
 
-int CMainFrame::HasSaveFile() { return m_game.HasSaveFile(); }
+bool CMainFrame::ReadSave() {
+  m_save = m_game.ReadSave();
+  return m_save.problem != SaveProblem::kMissing;
+}
 
-int CMainFrame::LoadGame(int scene, int hour) { return m_game.LoadGame(scene, hour); }
+int CMainFrame::LoadGame(int scene, int hour) {
+  const int started = m_game.LoadGame(m_save, scene, hour);
+  m_save = SavedOuting{};
+  return started;
+}

@@ -211,13 +211,11 @@ void CMenuWnd::StartButtonStep() {
 
   const int scene = SceneForSpot(m_spot);
   const int hour = 6 * m_timeSlot;
-  FrameServices* frame = GetFrameServices();
-  if (frame == nullptr) return;
   if (!resume) {
-    frame->NewGame(scene, hour);
+    m_frame.NewGame(scene, hour);
     return;
   }
-  if (frame->HasSaveFile() != 0 && frame->LoadGame(scene, hour) != 0) return;
+  if (m_frame.LoadGame(scene, hour) != 0) return;
   // The save vanished or would not load: back to the menu rather than a hidden, stopped front end.
   ShowMainMenu();
   PlayEffectFile(L"warn.shw");

@@ -28,7 +28,7 @@ void ReleaseBackBuffer(_KQBMP*& back) {
 
 }  // namespace
 
-CMenuWnd::CMenuWnd() : m_dir(platform::ProgramDirectory()) {
+CMenuWnd::CMenuWnd(FrameServices& frame) : m_frame(frame), m_dir(platform::ProgramDirectory()) {
   m_pBmpProc = new (std::nothrow) CMenuBitmapProc;
 }
 
@@ -39,11 +39,9 @@ CMenuWnd::~CMenuWnd() {
 }
 
 int CMenuWnd::Init(uint8_t /*flag*/) {
-  FrameServices* services = GetFrameServices();
-  if (services == nullptr) return 0;
   platform::Window& frame = *platform::GetMainWnd();
   if (!CreateChild(frame, L"Zazi", frame.ClientRect(), kMenuChildId, true)) return 0;
-  m_pLib = services->GetDisplay();
+  m_pLib = m_frame.GetDisplay();
 
   m_pBack = new (std::nothrow) _KQBMP;
   if (m_pBack == nullptr) return 0;

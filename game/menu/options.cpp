@@ -81,7 +81,7 @@ void CMenuWnd::OptionsTick() {
     m_optPhase = kOptionsClosed;
     if (m_optFrom != kOptionsFromMenu) {
       KillTimer(kMenuTimerId);
-      if (FrameServices* frame = GetFrameServices()) frame->CloseOptions();
+      m_frame.CloseOptions();
     }
   }
   m_tick += 1;

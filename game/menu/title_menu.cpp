@@ -79,8 +79,7 @@ void CMenuWnd::OnMainMenuTap(int x, int y) {
       m_screen = SCREEN_MAP_NEW;
       break;
     case kEntryResume: {
-      FrameServices* frame = GetFrameServices();
-      if (frame == nullptr || frame->HasSaveFile() == 0) {
+      if (!m_frame.ReadSave()) {
         // The entry stays lit, so the next tap on it tries again.
         PlayEffectFile(L"warn.shw");
         return;

@@ -21,7 +21,7 @@ std::wstring DirectoryOf(std::wstring path) {
 
 }  // namespace
 
-CGameWnd::CGameWnd() : m_dir(DirectoryOf(platform::GetModuleFileNameW())) {}
+CGameWnd::CGameWnd(FrameServices& frame) : m_frame(frame), m_dir(DirectoryOf(platform::GetModuleFileNameW())) {}
 
 // Every record releases its own pixels, including the species labels and the
 // keep-net strip that an outing's end leaves loaded. A keep net still held (the

@@ -20,7 +20,7 @@ std::wstring Digits(int a) { return std::to_wstring(a); }
 int CGameWnd::BeginOuting(int scene, int hour, int points) {
   platform::Window* frame = platform::GetMainWnd();
   if (frame != nullptr) CreateChild(*frame, L"", frame->ClientRect(), 0, true);
-  m_lib = GetFrameServices() != nullptr ? GetFrameServices()->GetDisplay() : nullptr;
+  m_lib = m_frame.GetDisplay();
 
   CKQBitmapProc::CreateBlankBitmap(&m_back, 240, 320, 16, kBlankFlags);
   CKQBitmapProc::FillBitmap(&m_back, 0, 0, 240, 320, 0xFFFF);

@@ -12,11 +12,16 @@ constexpr const wchar_t* kSaveName = L"savedata.dat";
 
 }  // namespace
 
-int CGameWnd::HasSaveFile() {
+SavedOuting CGameWnd::ReadSave() const {
+  SavedOuting save;
   platform::File file;
-  if (!file.Open(FilePath(kSaveName), platform::File::Mode::kRead)) return 0;
+  if (!file.Open(FilePath(kSaveName), platform::File::Mode::kRead, true)) return save;
+  std::vector<uint8_t> bytes;
+  const bool read = file.ReadAll(kMaxSaveBytes, &bytes);
   file.Close();
-  return 1;
+  const bool loads = read && ReadSaveData(bytes.data(), bytes.size(), &save.points, &save.catches);
+  save.problem = loads ? SaveProblem::kNone : SaveProblem::kDamaged;
+  return save;
 }
 
 int CGameWnd::SaveGame() {
@@ -26,18 +31,11 @@ int CGameWnd::SaveGame() {
   return platform::WriteFileAtomically(FilePath(kSaveName), bytes.data(), static_cast<uint32_t>(bytes.size())) ? 1 : 0;
 }
 
-int CGameWnd::LoadGame(int scene, int hour) {
+int CGameWnd::LoadGame(const SavedOuting& save, int scene, int hour) {
   FreeKeepNet();
-  platform::File file;
-  if (!file.Open(FilePath(kSaveName), platform::File::Mode::kRead, true)) return 0;
-  std::vector<uint8_t> bytes;
-  const bool read = file.ReadAll(kMaxSaveBytes, &bytes);
-  file.Close();
-  uint32_t points = 0;
-  std::vector<SavedCatch> catches;
-  if (!read || !ReadSaveData(bytes.data(), bytes.size(), &points, &catches)) return 0;
-  for (const SavedCatch& saved : catches) AddToKeepNet(saved.length, saved.species);
-  BeginOuting(scene, hour, static_cast<int>(points));
+  if (save.problem != SaveProblem::kNone) return 0;
+  for (const SavedCatch& saved : save.catches) AddToKeepNet(saved.length, saved.species);
+  BeginOuting(scene, hour, static_cast<int>(save.points));
   return 1;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "menu_fixture.h"
 #include "play/game_wnd.h"
 
@@ -214,32 +216,40 @@ class ResumeMapTest : public MapTest {
   // animates, lets the save vanish if asked.
   void PressStartOnResumeMap(const std::vector<uint8_t>& save, bool vanish) {
     WriteBytes("savedata.dat", save);
+    platform::headless::ClearTrace();
     ChooseEntry(1);
     ASSERT_EQ(menu_->m_screen, SCREEN_MAP_LOAD);
     Tick();
     Tap(140, 300);
     if (vanish) std::filesystem::remove(Path("savedata.dat"));
+    reads_ = TraceFields("read");
     platform::headless::ClearTrace();
     Tick(5);
   }
+
+  Strings reads_;  // the files read from choosing the entry to pressing start
 };
 
-TEST_F(ResumeMapTest, VanishedSaveBringsBackTheMainMenu) {
-  PressStartOnResumeMap({0, 0, 0, 0}, true);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(TraceFields("move"), (Strings{"Zazi 0 0 0 0", "Zazi 0 0 240 320"}));
-  EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
-  EXPECT_EQ(Sounds(), Strings{"warn.shw"});
-  // The menu works again.
-  Tap(142, 77);
-  EXPECT_EQ(menu_->m_menuSel, 0);
+// The save is read once, when the entry is chosen: the outing resumes from
+// what was read then, whatever becomes of the file before start is pressed.
+TEST_F(ResumeMapTest, TheSaveIsReadOnceWhenTheEntryIsChosen) {
+  PressStartOnResumeMap({25, 0, 0, 0, 31, 0, 0, 0, 1, 0, 0, 0}, true);
+  EXPECT_EQ(std::count(reads_.begin(), reads_.end(), "savedata.dat"), 1);
+  EXPECT_TRUE(frame_->GetGame()->IsWindow());
+  EXPECT_EQ(frame_->GetGame()->m_points, 25u);
+  const Strings sounds = Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "warn.shw"), 0);
 }
 
-TEST_F(ResumeMapTest, SaveThatWillNotLoadBringsBackTheMainMenu) {
+TEST_F(ResumeMapTest, SaveThatWillNotLoadBringsBackAWorkingMainMenu) {
   PressStartOnResumeMap({1, 2, 3}, false);  // too short to hold the points
   EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
   EXPECT_FALSE(frame_->GetGame()->IsWindow());
+  EXPECT_EQ(TraceFields("move"), (Strings{"Zazi 0 0 0 0", "Zazi 0 0 240 320"}));
+  EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(Sounds(), Strings{"warn.shw"});
+  Tap(142, 77);
+  EXPECT_EQ(menu_->m_menuSel, 0);
 }
 
 }  // namespace

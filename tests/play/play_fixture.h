@@ -19,6 +19,16 @@
 
 using tidewick::test::Sounds;
 
+// No frame around the window: no display to draw on, nothing to hand over to.
+class NoFrame : public FrameServices {
+ public:
+  CKQLib* GetDisplay() override { return nullptr; }
+  int NewGame(int, int) override { return 0; }
+  bool ReadSave() override { return false; }
+  int LoadGame(int, int) override { return 0; }
+  void CloseOptions() override {}
+};
+
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,11 +36,13 @@ class PlayTest : public ::testing::Test {
     options.backend = platform::BackendKind::kHeadless;
     options.programDir = platform::FromUtf8(dir_.Slashed());
     ASSERT_TRUE(platform::Start(options));
-    game_ = std::make_unique<CGameWnd>();
+    game_ = std::make_unique<CGameWnd>(frame_);
     CKQBitmapProc::CreateBlankBitmap(&game_->m_back, 240, 320, 16, 6);
     game_->NewCast();
     platform::headless::ClearTrace();
   }
+
+  NoFrame frame_;
 
   void TearDown() override {
     game_.reset();

@@ -72,10 +72,12 @@ TEST_F(SaveFileTest, EverySaveRewritesTheWholeFile) {
   EXPECT_EQ(ReadSave(), kExample);
 }
 
-TEST_F(SaveFileTest, HasSaveFileTellsWhetherTheFileCanBeRead) {
-  EXPECT_EQ(game_->HasSaveFile(), 0);
+TEST_F(SaveFileTest, ReadingTellsWhetherThereIsASaveToResume) {
+  EXPECT_EQ(game_->ReadSave().problem, SaveProblem::kMissing);
   WriteSave({});
-  EXPECT_EQ(game_->HasSaveFile(), 1);
+  EXPECT_EQ(game_->ReadSave().problem, SaveProblem::kDamaged);
+  WriteSave(kExample);
+  EXPECT_EQ(game_->ReadSave().problem, SaveProblem::kNone);
 }
 
 TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
@@ -114,7 +116,7 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
     game_->FreeKeepNet();
     game_->m_points = kUntouched;
     WriteSave(c.file);
-    EXPECT_EQ(game_->LoadGame(0, 18), c.result);
+    EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), c.result);
     EXPECT_EQ(KeepNet(), c.catches);
     EXPECT_EQ(game_->m_points, c.points);
     if (c.result == 1) {
@@ -128,7 +130,7 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
 TEST_F(SaveFileTest, NoFileStartsNothing) {
   game_->m_points = 9;
   game_->m_clock = 12345;
-  EXPECT_EQ(game_->LoadGame(0, 18), 0);
+  EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 0);
   EXPECT_EQ(game_->m_points, 9u);
   EXPECT_EQ(game_->m_clock, 12345u);
 }
@@ -141,7 +143,7 @@ TEST_F(SaveFileTest, ThousandsOfCatchesComeBackInOrder) {
   ASSERT_EQ(game_->SaveGame(), 1);
   EXPECT_EQ(ReadSave().size(), 4u + 8u * 5000u);
   game_->FreeKeepNet();
-  ASSERT_EQ(game_->LoadGame(1, 6), 1);
+  ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 1);
   EXPECT_EQ(game_->m_points, 123456u);
   EXPECT_EQ(KeepNet(), catches);
 }
@@ -160,14 +162,14 @@ TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
   game_->AddToKeepNet(5, 1);
   EXPECT_EQ(game_->SaveGame(), 0);
   EXPECT_EQ(ReadSave(), saved);
-  ASSERT_EQ(game_->LoadGame(1, 6), 1);
+  ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 1);
   EXPECT_EQ(KeepNet(), catches);
 
   Bytes larger = saved;
   larger.insert(larger.end(), {5, 0, 0, 0, 1, 0, 0, 0});
   WriteSave(larger);
   game_->m_points = 9;
-  EXPECT_EQ(game_->LoadGame(1, 6), 0);
+  EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 0);
   EXPECT_EQ(game_->m_points, 9u);
   EXPECT_EQ(game_->m_keepNet, nullptr);
   EXPECT_EQ(ReadSave(), larger);
@@ -176,7 +178,7 @@ TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
 // A new catch goes behind the last one also after a resume and after freeing.
 TEST_F(SaveFileTest, CatchesAddedAfterAResumeOrAFreeFollowInOrder) {
   WriteSave(kExample);
-  ASSERT_EQ(game_->LoadGame(0, 18), 1);
+  ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 1);
   game_->AddToKeepNet(40, 0);
   EXPECT_EQ(KeepNet(), (Catches{{1, 31}, {2, 88}, {0, 40}}));
   game_->FreeKeepNet();
@@ -215,7 +217,7 @@ TEST_F(SaveFileTest, AFailedFirstSaveLeavesNoSaveBehind) {
   platform::InjectFileFaults({.shortWriteNumber = 1});
   EXPECT_EQ(game_->SaveGame(), 0);
   platform::ClearFileFaults();
-  EXPECT_EQ(game_->HasSaveFile(), 0);
+  EXPECT_EQ(game_->ReadSave().problem, SaveProblem::kMissing);
   EXPECT_TRUE(FilesInDir().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "kqlib.h"
 #include "platform/window.h"
 #include "play/game_wnd.h"
+#include "play/save_data.h"
 #include "shell/frame_services.h"
 #include "shell/messages.h"
 
@@ -24,7 +25,7 @@ class CMainFrame : public platform::FrameWindow, public FrameServices {
 
   // Mediation operations called by the front end.
   int NewGame(int scene, int hour) override;
-  int HasSaveFile() override;
+  bool ReadSave() override;
   int LoadGame(int scene, int hour) override;
   void CloseOptions() override;
 
@@ -46,7 +47,9 @@ class CMainFrame : public platform::FrameWindow, public FrameServices {
   void BringToFront();
 
   _KQPALETTE* m_savedPalette = nullptr;
-  CGameWnd m_game;
+  CGameWnd m_game{*this};
+  // The save the front end read for a resume, until the outing starts from it.
+  SavedOuting m_save;
   CMenuWnd* m_menu = nullptr;
   CKQLib m_display;
 };

@@ -8,6 +8,7 @@
 
 #include "kqlib.h"
 #include "platform/window.h"
+#include "shell/frame_services.h"
 
 // Screens (m_screen).
 constexpr int32_t SCREEN_NONE = 0;
@@ -50,7 +51,7 @@ inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }
 
 class CMenuWnd : public platform::Window {
  public:
-  CMenuWnd();
+  explicit CMenuWnd(FrameServices& frame);
   ~CMenuWnd() override;
 
   // ---- Window (menu_wnd.cpp) ----
@@ -115,6 +116,7 @@ class CMenuWnd : public platform::Window {
   void DrawMainMenuFrame();
 
   // ---- State, read and written by every screen above ----
+  FrameServices& m_frame;
   std::wstring m_dir;
   _KQBMP m_helpSub;
   int16_t m_helpPage = -1;

@@ -8,6 +8,9 @@
 
 #include "kqlib.h"
 #include "platform/window.h"
+#include "shell/frame_services.h"
+
+struct SavedOuting;
 
 // Play states. Every state but Idle is a single bit, so sets of states are masks.
 constexpr int32_t kStateIdle = 0;       // rod held, nothing cast
@@ -64,7 +67,7 @@ struct KeepNetNode {
 
 class CGameWnd : public platform::Window {
  public:
-  CGameWnd();
+  explicit CGameWnd(FrameServices& frame);
   ~CGameWnd() override;
 
   // ---- Outing (game_wnd.cpp, loading.cpp) ----
@@ -124,9 +127,11 @@ class CGameWnd : public platform::Window {
   void BuildNetStrip(int first);
 
   // ---- Save file and keep net (save_file.cpp) ----
-  int HasSaveFile();
+  // Reads "savedata.dat" once: the save, or why there is none to resume.
+  SavedOuting ReadSave() const;
   int SaveGame();
-  int LoadGame(int scene, int hour);
+  // Starts an outing from a save ReadSave gave; 0, with nothing started, when it holds none.
+  int LoadGame(const SavedOuting& save, int scene, int hour);
   void FreeKeepNet();
 
   // ---- Time of day (time_of_day.cpp) ----
@@ -154,6 +159,7 @@ class CGameWnd : public platform::Window {
   KeepNetNode* m_keepNet = nullptr;
   KeepNetNode* m_keepNetTail = nullptr;  // the newest catch, where the next one is added
   CKQSound m_sound;
+  FrameServices& m_frame;
   std::wstring m_dir;
   CKQLib* m_lib = nullptr;
   CKQBitmapProc m_bmpProc;

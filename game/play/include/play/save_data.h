@@ -17,6 +17,16 @@ struct SavedCatch {
   int32_t species;
 };
 
+// Why a save cannot be resumed: no file to read, or one that does not load.
+enum class SaveProblem { kNone, kMissing, kDamaged };
+
+// "savedata.dat" as read for a resume.
+struct SavedOuting {
+  SaveProblem problem = SaveProblem::kMissing;
+  uint32_t points = 0;
+  std::vector<SavedCatch> catches;
+};
+
 // The points and the catches of a save's bytes, in file order; false for
 // bytes too short to hold the points or longer than kMaxSaveBytes. A catch of
 // a species the game does not know is left out, a trailing part record ignored.

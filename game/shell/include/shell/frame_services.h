@@ -4,13 +4,15 @@
 #pragma once
 
 #include "kqlib.h"
-#include "platform/window.h"
 
 class FrameServices {
  public:
   virtual CKQLib* GetDisplay() = 0;
   virtual int NewGame(int scene, int hour) = 0;
-  virtual int HasSaveFile() = 0;
+  // Reads the save to resume, once, and keeps it for LoadGame; false when
+  // there is no save file to read.
+  virtual bool ReadSave() = 0;
+  // Starts the outing from the save ReadSave kept; 0 when it would not load.
   virtual int LoadGame(int scene, int hour) = 0;
   // Takes the options off a paused outing and lets the outing go on.
   virtual void CloseOptions() = 0;
@@ -18,6 +20,3 @@ class FrameServices {
  protected:
   ~FrameServices() = default;
 };
-
-// The application's main window as the frame's services (null before start-up).
-inline FrameServices* GetFrameServices() { return dynamic_cast<FrameServices*>(platform::GetMainWnd()); }
