@@ -44,6 +44,9 @@ constexpr uint32_t KQERR_NOT_16BIT = 0x10000016;
 
 inline bool KQFailed(uint32_t result) { return ((result >> 28) & 1) != 0; }
 
+// The key argument of CKQLib::KQBlit that draws every pixel (no key colour).
+constexpr uint32_t KQ_NO_KEY = 0x10000000;
+
 // ---------------------------------------------------------------------------
 // The bitmap record. Pixels are rows top to bottom without padding: 16-bit
 // RGB565, or 8-bit indices into the current palette. The record owns pBits,
