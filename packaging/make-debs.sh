@@ -30,9 +30,21 @@ soversion=${version%%.*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+elf_files() { find "$work/$1/usr" -type f \( -perm -u+x -o -name "*.so.*" \); }
+
 stage() {  # stage PACKAGE COMPONENT: the component's files under $work/PACKAGE/usr
   DESTDIR="$work/$1" cmake --install "$build" --prefix /usr --component "$2" --strip >/dev/null
   mkdir -p "$work/$1/DEBIAN"
+  # As Debian strips: the compiler's notes go too, and a library keeps only
+  # the symbols it exports.
+  local elf
+  while IFS= read -r elf; do
+    if [[ $elf == *.so.* ]]; then
+      strip --remove-section=.comment --remove-section=.note --strip-unneeded "$elf"
+    else
+      strip --remove-section=.comment --remove-section=.note "$elf"
+    fi
+  done < <(elf_files "$1")
 }
 stage libkqlib0 libraries
 stage libkqlib-dev development
@@ -50,7 +62,7 @@ cp "$here/triggers" "$work/libkqlib0/DEBIAN/triggers"
 # shlibs_depends PACKAGE: what its ELF files need, as a Depends list.
 shlibs_depends() {
   local elves substvars
-  mapfile -t elves < <(find "$work/$1/usr" -type f \( -perm -u+x -o -name "*.so.*" \))
+  mapfile -t elves < <(elf_files "$1")
   mkdir -p "$work/shlibdeps/debian"
   touch "$work/shlibdeps/debian/control"
   substvars=$(cd "$work/shlibdeps" &&
