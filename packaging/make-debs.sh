@@ -58,6 +58,10 @@ for library in kqlib kqlib-platform; do
   echo "lib$library $soversion libkqlib0 (>= $version)"
 done >"$work/libkqlib0/DEBIAN/shlibs"
 cp "$here/triggers" "$work/libkqlib0/DEBIAN/triggers"
+# The reference is listed for documentation browsers, where it is built.
+if [ -f "$work/libkqlib-dev/usr/share/doc/libkqlib-dev/reference/index.html" ]; then
+  install -D -m 644 "$here/kqlib-reference.doc-base" "$work/libkqlib-dev/usr/share/doc-base/libkqlib-dev.kqlib-reference"
+fi
 
 # shlibs_depends PACKAGE: what its ELF files need, as a Depends list.
 shlibs_depends() {

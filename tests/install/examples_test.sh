@@ -23,6 +23,9 @@ libdir=${library%/*}
 [ -f "$usr/include/kqlib/kqlib.h" ] && [ -d "$usr/include/kqlib/platform" ] ||
   fail "the headers are not under include/kqlib"
 [ "$(ls "$usr/include")" = kqlib ] || fail "include/ holds more than kqlib/: $(ls "$usr/include")"
+for file in reference/index.html reference/classCKQLib.html examples/show_picture.cpp examples/CMakeLists.txt; do
+  [ -f "$usr/share/doc/libkqlib-dev/$file" ] || fail "libkqlib-dev does not hold $file"
+done
 
 # Only the scratch root's files: no other pkg-config folder, no other prefix.
 export PKG_CONFIG_LIBDIR=$libdir/pkgconfig
