@@ -16,7 +16,7 @@
 
 namespace {
 
-// Darkens the whole display by one step per call.
+// KQFade's mode that darkens the display by one step of red and green.
 constexpr uint8_t kFadeDarker = 2;
 
 int Fail(const char* step, uint32_t result) {
@@ -59,7 +59,8 @@ int Show(const std::wstring& picturePath, const char* soundPath) {
   if (samples == nullptr || sound.PlaySoundW(samples, size) == 0) return Fail("playing the sound", 0);
   platform::Sleep(1000);
 
-  display.KQFade(16, 40, kFadeDarker);
+  // One step at a time, 50 ms apart: KQFade shortens its own pauses as it goes.
+  for (int step = 0; step < 32; ++step) display.KQFade(1, 50, kFadeDarker);
   sound.CloseSound();  // before its buffer goes
   sound.ClearBuffer(samples);
   display.KQFini();
