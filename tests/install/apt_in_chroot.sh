@@ -5,7 +5,8 @@
 # remove (then autoremove of what came with them) leaves /usr as it was.
 # (remove, not purge: nothing of the packages is a configuration file.)
 #   tests/install/apt_in_chroot.sh CHROOT DEB_DIR
-# CHROOT: e.g. made by `debootstrap --variant=minbase bookworm CHROOT`.
+# CHROOT: e.g. made by `debootstrap --variant=minbase bookworm CHROOT`
+# (Debian package debootstrap).
 set -euo pipefail
 chroot=$(cd "$1" && pwd)
 debs=$(cd "$2" && pwd)
