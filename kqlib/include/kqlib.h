@@ -230,6 +230,11 @@ class CKQBitmapProc {
 // previous frame). An 8-bit index at or beyond the palette's count has the
 // colour 0x0000, as in the blits.
 // KQFade: the fixed 240 x 320 is cut to the display should it be smaller.
+
+// KQBlit's key when no colour is transparent: every pixel is drawn. No RGB
+// colour has bit 28 set; the same bits are KQERR_FAILED, a result, not a key.
+constexpr uint32_t kNoColourKey = 0x10000000;
+
 class CKQLib {
  public:
   CKQLib();
