@@ -48,7 +48,7 @@ int Show(const std::wstring& picturePath, const char* soundPath) {
   _KQBMP picture;
   if (const uint32_t result = CKQBitmapProc::LoadBitmapW(picturePath.c_str(), &picture, 0, 0); KQFailed(result))
     return Fail("loading the picture", result);
-  if (const uint32_t result = display.KQBlit(&picture, 0, 0, 240, 320, KQ_NO_KEY); KQFailed(result))
+  if (const uint32_t result = display.KQBlit(&picture, 0, 0, 240, 320, kNoColourKey); KQFailed(result))
     return Fail("KQBlit", result);
 
   CKQSound sound;

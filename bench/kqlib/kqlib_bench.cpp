@@ -40,7 +40,6 @@ using bench::kKey;
 using bench::kWidth;
 
 constexpr size_t kFrameBytes = kWidth * kHeight * 2;
-constexpr uint32_t kNoKey = 0x10000000;
 
 struct Goal {
   const char* text;  // as the table shows it; empty: reported only
@@ -191,7 +190,7 @@ void PlatformPresentRows() {
                 : "KQBlit + end of draw through the platform, upright vs memcpy",
         {"", 0, false},
         [lib, frame, presents] {
-          lib->KQBlit(frame.get(), 0, 0, 0, 0, kNoKey);
+          lib->KQBlit(frame.get(), 0, 0, 0, 0, kNoColourKey);
           if (++*presents % 1024 == 0) platform::headless::ClearTrace();
         },
         Memcpy(),

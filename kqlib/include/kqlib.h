@@ -49,7 +49,8 @@ constexpr uint32_t KQERR_NOT_16BIT = 0x10000016;     ///< A call that needs a 16
 inline bool KQFailed(uint32_t result) { return ((result >> 28) & 1) != 0; }
 
 /// The key argument of CKQLib::KQBlit that draws every pixel (no key colour).
-constexpr uint32_t KQ_NO_KEY = 0x10000000;
+/// No RGB colour has bit 28 set; the same bits are KQERR_FAILED, a result, not a key.
+constexpr uint32_t kNoColourKey = 0x10000000;
 
 /// The bitmap record. Pixels are rows top to bottom without padding: 16-bit
 /// RGB565, or 8-bit indices into the current palette. The record owns pBits,
@@ -270,7 +271,7 @@ class CKQLib {
   /// 1 while a display manager has the display open (see m_bInitialized), else 0.
   int GetInitState();
   /// Draws @p bitmap onto the display (see the class notes) up to @p right and
-  /// @p bottom, skipping pixels of the colour @p key (0x00BBGGRR); KQ_NO_KEY
+  /// @p bottom, skipping pixels of the colour @p key (0x00BBGGRR); kNoColourKey
   /// draws every pixel. Brightness, when set, applies to every pixel drawn.
   uint32_t KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int bottom, uint32_t key);
   /// Fills the display with the RGB565 @p colour; KQERR_NOT_INIT before KQInit.

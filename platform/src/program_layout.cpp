@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "platform/file.h"
-#include "platform/runtime_options.h"
 
 namespace platform::detail {
 namespace {
@@ -67,8 +66,7 @@ std::wstring NameInPack(const std::wstring& path, const ProgramLayout& layout) {
 
 }  // namespace
 
-ProgramLayout FindProgramLayout() {
-  const RuntimeOptions& options = Options();
+ProgramLayout FindProgramLayout(const RuntimeOptions& options) {
   auto layout = [&options](std::wstring module, std::wstring packDir, std::wstring userDir) {
     if (!options.userDir.empty()) userDir = WithSeparator(options.userDir);
     return ProgramLayout{std::move(module), std::move(packDir), std::move(userDir)};
@@ -90,6 +88,8 @@ ProgramLayout FindProgramLayout() {
   // A portable copy, the build tree, or no pack anywhere (which the program reports).
   return layout(program, ownDir, ownDir);
 }
+
+ProgramLayout FindProgramLayout() { return FindProgramLayout(Options()); }
 
 std::wstring ReadLocation(const std::wstring& path) {
   const ProgramLayout layout = FindProgramLayout();

@@ -64,24 +64,27 @@ uint64_t NextTimerDue() {
   return due;
 }
 
+bool FireNextDueTimer(uint64_t until) {
+  auto& timers = TheTimers().timers;
+  auto next = timers.end();
+  for (auto it = timers.begin(); it != timers.end(); ++it) {
+    if (it->due > until) continue;
+    if (next == timers.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
+  }
+  if (next == timers.end()) return false;
+  const uint64_t now = ActiveBackend().Now();
+  // The next expiry is the first multiple of the period after now, so any
+  // expiries that fell due meanwhile merge into this one.
+  next->due = next->origin + ((now - next->origin) / next->period + 1) * next->period;
+  Window* owner = next->window->owner;
+  const uint32_t id = next->id;
+  ++TheTimers().expiries;
+  if (owner) owner->OnTimer(id);
+  return true;
+}
+
 void FireDueTimers(uint64_t until) {
-  for (;;) {
-    auto& timers = TheTimers().timers;
-    auto next = timers.end();
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-      if (it->due > until) continue;
-      if (next == timers.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
-    }
-    if (next == timers.end()) return;
-    ActiveBackend().ReachTime(next->due);
-    const uint64_t now = ActiveBackend().Now();
-    // The next expiry is the first multiple of the period after now, so any
-    // expiries that fell due meanwhile merge into this one.
-    next->due = next->origin + ((now - next->origin) / next->period + 1) * next->period;
-    Window* owner = next->window->owner;
-    const uint32_t id = next->id;
-    ++TheTimers().expiries;
-    if (owner) owner->OnTimer(id);
+  while (FireNextDueTimer(until)) {
   }
 }
 

@@ -18,8 +18,12 @@ void KillAllTimers();
 // KillAllTimers, and the count of expiries and the order of ties start again.
 void ResetTimers();
 
-// Fires, one at a time, every timer whose expiry is due at or before `until`,
-// earliest first. Expiries missed while a handler blocked merge into one.
+// Fires the timer whose expiry is due earliest, at or before `until` (ties in
+// the order the timers were set); false when none is due. Its next expiry
+// falls after the clock's reading, so expiries missed while a handler blocked
+// merge into one.
+bool FireNextDueTimer(uint64_t until);
+// Fires, one at a time, every timer due at or before `until`, earliest first.
 void FireDueTimers(uint64_t until);
 // The earliest expiry of any timer, or UINT64_MAX.
 uint64_t NextTimerDue();

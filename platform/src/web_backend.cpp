@@ -1,6 +1,5 @@
-// The browser backend: the page's canvas shows the display, pointer events are
-// the stylus, and every wait hands the thread back to the browser (the program
-// is built with ASYNCIFY, so a wait unwinds to the event loop and resumes).
+#include "web_backend.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -8,13 +7,12 @@
 #include <deque>
 #include <memory>
 
+#include "activation.h"
 #include "away_clock.h"
-#include "backend_registry.h"
 #include "key_input.h"
 #include "pen_input.h"
 #include "platform/sound.h"
-#include "platform/window.h"
-#include "timers.h"
+#include "wait_and_fire.h"
 
 namespace platform::detail {
 namespace {
@@ -82,18 +80,6 @@ EM_JS(void, WatchPage, (), {
   });
 });
 
-void Activate(bool active) {
-  Window* frame = GetMainWnd();
-  if (!frame) return;
-  if (active) {
-    frame->OnActivate(kActive, nullptr, false);
-    frame->OnSetFocus(nullptr);
-  } else {
-    frame->OnActivate(kInactive, nullptr, false);
-    frame->OnKillFocus(nullptr);
-  }
-}
-
 class WebBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions&) override {
@@ -111,7 +97,6 @@ class WebBackend final : public Backend {
   // The page's monotonic clock in whole milliseconds since Start, standing
   // still while the page is hidden.
   uint64_t Now() override { return clock_.Now(Elapsed()); }
-  void ReachTime(uint64_t) override {}
 
   // Events arriving meanwhile stay queued for the message loop, as on the desktop.
   void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
@@ -130,25 +115,27 @@ class WebBackend final : public Backend {
 
   void ShowMessage(const std::string& text) override { ShowDialog(text.c_str()); }
 
-  // A page is never closed from inside: the loop ends with the page.
+  // A page is never closed from inside: the loop ends with the page. Waits
+  // last a second at most.
   int RunMessageLoop() override {
-    for (;;) {
-      while (!Queue().empty()) {
-        const QueuedEvent next = Queue().front();
-        Queue().pop_front();
-        Deliver(next);
-      }
-      if (!clock_.Away()) FireDueTimers(Now());
-      const uint64_t now = Now();
-      const uint64_t due = clock_.Away() ? UINT64_MAX : NextTimerDue();
-      if (Queue().empty() && due > now) WaitForPage(static_cast<double>(std::min<uint64_t>(due - now, 1000)));
-    }
+    RunWaitAndFire(*this, clock_, 1000, [this](uint32_t ms) { return WaitAndDeliver(ms); });
+    return 0;
   }
 
  private:
   uint64_t Elapsed() const {
     const double elapsed = std::floor(emscripten_get_now() - start_);
     return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
+  }
+
+  bool WaitAndDeliver(uint32_t ms) {
+    if (Queue().empty() && ms > 0) WaitForPage(static_cast<double>(ms));
+    while (!Queue().empty()) {
+      const QueuedEvent next = Queue().front();
+      Queue().pop_front();
+      Deliver(next);
+    }
+    return true;
   }
 
   void Deliver(const QueuedEvent& queued) {
@@ -158,11 +145,11 @@ class WebBackend final : public Backend {
       case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
       case PageEvent::kShown:
         clock_.SetAway(false, Elapsed());
-        Activate(true);
+        DeliverActivation(true);
         break;
       case PageEvent::kHidden:
         clock_.SetAway(true, Elapsed());
-        Activate(false);
+        DeliverActivation(false);
         break;
       case PageEvent::kEscape: DeliverKey(kKeyEscape); break;
     }
@@ -172,10 +159,10 @@ class WebBackend final : public Backend {
   AwayClock clock_;
 };
 
-const BackendRegistration kWeb{BackendKind::kInteractive,
-                               []() -> std::unique_ptr<Backend> { return std::make_unique<WebBackend>(); }};
-
 }  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
+
 }  // namespace platform::detail
 
 // The page's events, queued for the message loop (kinds as PageEvent: 0 pen
