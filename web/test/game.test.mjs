@@ -81,15 +81,15 @@ test("the title gives way to the menu; taps lead through the map into an outing,
     await waitForScreen(page, shots["ingame-menu.png"], INGAME_MENU, "in-game menu");
     // A save the browser's storage refuses is told to the player, not taken for kept.
     await page.evaluate(() => {
-      window.reconcile = IDBFS.reconcile;
-      IDBFS.reconcile = (from, to, done) => done(new Error("the storage is full"));
+      window.getDB = IDBFS.getDB;
+      IDBFS.getDB = (name, done) => done(new Error("the storage is full"));
     });
     await tap(page, 180, 225);
     const dialog = page.locator("dialog.message");
     await dialog.waitFor();
     assert.equal(await dialog.locator("p").textContent(), "Could not save the outing!");
     await dialog.locator("button").click();
-    await page.evaluate(() => { IDBFS.reconcile = window.reconcile; });
+    await page.evaluate(() => { IDBFS.getDB = window.getDB; });
     assert.equal(await keptSave(page), null);
 
     await tap(page, 180, 225);
