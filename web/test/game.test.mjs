@@ -10,7 +10,7 @@ import {
   INGAME_MENU, KEEP_NET_CATCHES, KEEP_NET_COUNTS, likeness, MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens,
   waitForScreen,
 } from "./screen_match.mjs";
-import { onScreen, screens, servePage, withPage } from "./session.mjs";
+import { onScreen, screens, servePage, storedFiles, withPage } from "./session.mjs";
 
 const served = servePage(before, after);
 
@@ -35,18 +35,8 @@ async function tap(page, x, y) {
 const KEPT = "/save/tidewick/savedata.dat";
 
 // The save as IndexedDB holds it for the page (null when it holds none).
-function keptSave(page) {
-  return page.evaluate(async (name) => {
-    const request = (call) => new Promise((resolve, reject) => {
-      const pending = call();
-      pending.onsuccess = () => resolve(pending.result);
-      pending.onerror = () => reject(pending.error);
-    });
-    const db = await request(() => indexedDB.open("/save"));
-    const entry = await request(() => db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(name));
-    db.close();
-    return entry ? Array.from(entry.contents) : null;
-  }, KEPT);
+async function keptSave(page) {
+  return (await storedFiles(page))[KEPT] || null;
 }
 
 test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu, a refused save told and a kept one that a reload resumes", async () => {
