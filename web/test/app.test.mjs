@@ -5,7 +5,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
 import { MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens, waitForScreen } from "./screen_match.mjs";
-import { onScreen, open, servePage } from "./session.mjs";
+import { onScreen, open, servePage, setHidden, tap } from "./session.mjs";
 
 const served = servePage(before, after);
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
@@ -27,11 +27,6 @@ async function withInit(options, init, body) {
     await browser.close();
   }
 }
-
-const setHidden = (page, hidden) => page.evaluate((value) => {
-  Object.defineProperty(document, "hidden", { value, configurable: true });
-  document.dispatchEvent(new Event("visibilitychange"));
-}, hidden);
 
 // An audio context that runs only as phone browsers allow: once the page has
 // had an event that counts as the player's (a touch's end, a click, a key; a
@@ -98,14 +93,13 @@ function standInWakeLock() {
 
 test("the screen is kept on in an outing, taken again after the page was hidden, and let go in the menu", async () => {
   await withInit({ viewport: { width: 480, height: 640 } }, standInWakeLock, async (page) => {
-    const tap = async (x, y) => page.mouse.click(...(await onScreen(page, x, y)));
     const locks = () => page.evaluate(() => window.wakeLocks.map((lock) => [lock.type, lock.released]));
     await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu before the outing");
-    await tap(180, 90);
-    await tap(180, 90);
+    await tap(page, 180, 90);
+    await tap(page, 180, 90);
     await waitForScreen(page, shots["map.png"], MAP_START, "map before the outing");
     assert.deepEqual(await locks(), [], "none in the menus");
-    await tap(145, 300);
+    await tap(page, 145, 300);
     await waitForScreen(page, shots["outing.png"], MENU_TAB, "outing with the screen on");
     await page.waitForFunction(() => window.wakeLocks.length === 1);
     assert.deepEqual(await locks(), [["screen", false]]);
@@ -118,9 +112,9 @@ test("the screen is kept on in an outing, taken again after the page was hidden,
     assert.deepEqual(await locks(), [["screen", true], ["screen", false]]);
 
     // The in-game menu's way out leads back to the main menu.
-    await tap(200, 5);
+    await tap(page, 200, 5);
     await page.waitForTimeout(800);
-    await tap(215, 268);
+    await tap(page, 215, 268);
     await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu after the outing");
     assert.deepEqual(await locks(), [["screen", true], ["screen", true]]);
   });

@@ -10,7 +10,7 @@ import {
   INGAME_MENU, KEEP_NET_CATCHES, KEEP_NET_COUNTS, likeness, MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens,
   waitForScreen,
 } from "./screen_match.mjs";
-import { onScreen, screens, servePage, storedFiles, withPage } from "./session.mjs";
+import { framesIn, onScreen, screens, servePage, setHidden, storedFiles, tap, withPage } from "./session.mjs";
 
 const served = servePage(before, after);
 
@@ -24,13 +24,6 @@ before(async () => {
   outing = await nativeScreens("outing");
   resume = await nativeScreens("resume", { "savedata.dat": KEPT_SAVE });
 });
-
-// Taps like the stylus with a mouse or, on a touch screen, a finger.
-async function tap(page, x, y) {
-  const [px, py] = await onScreen(page, x, y);
-  if (page.context()._options.hasTouch) await page.touchscreen.tap(px, py);
-  else await page.mouse.click(px, py);
-}
 
 const KEPT = "/save/tidewick/savedata.dat";
 
@@ -155,26 +148,10 @@ test("while the page is hidden the game stands still, and goes on when it is sho
     await waitForScreen(page, outing.shots["map.png"], MAP_START, "map before hiding");
     await tap(page, 145, 300);
     await waitForScreen(page, outing.shots["outing.png"], MENU_TAB, "outing before hiding");
-    const framesIn = (ms) => page.evaluate((wait) => new Promise((resolve) => {
-      let frames = 0;
-      const present = TidewickScreen.present;
-      TidewickScreen.present = (...args) => {
-        ++frames;
-        present(...args);
-      };
-      setTimeout(() => {
-        TidewickScreen.present = present;
-        resolve(frames);
-      }, wait);
-    }), ms);
-    const setHidden = (hidden) => page.evaluate((value) => {
-      Object.defineProperty(document, "hidden", { value, configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-    assert.ok((await framesIn(1000)) >= 15, "the outing runs at the game's period");
-    await setHidden(true);
-    assert.equal(await framesIn(1000), 0);
-    await setHidden(false);
-    assert.ok((await framesIn(1000)) >= 15);
+    assert.ok((await framesIn(page, 1000)) >= 15, "the outing runs at the game's period");
+    await setHidden(page, true);
+    assert.equal(await framesIn(page, 1000), 0);
+    await setHidden(page, false);
+    assert.ok((await framesIn(page, 1000)) >= 15);
   });
 });

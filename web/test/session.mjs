@@ -1,6 +1,6 @@
 // What the browser tests share: the built page served from 127.0.0.1, opening it
-// with every console error collected, game pixels in page coordinates, and the
-// save folder as the page's storage holds it.
+// with every console error collected, game pixels in page coordinates, the
+// pictures shown, hiding the page, and the save folder as its storage holds it.
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
@@ -61,6 +61,13 @@ export async function onScreen(page, x, y) {
   return [box.x + ((x + 0.5) * box.width) / 240, box.y + ((y + 0.5) * box.height) / 320];
 }
 
+// Taps game pixel (x, y) like the stylus with a mouse or, on a touch screen, a finger.
+export async function tap(page, x, y) {
+  const [px, py] = await onScreen(page, x, y);
+  if (page.context()._options.hasTouch) await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
+}
+
 // What the page's storage holds of the save folder: path to bytes for each
 // file, path to null for each folder.
 export function storedFiles(page) {
@@ -80,4 +87,28 @@ export function storedFiles(page) {
     db.close();
     return files;
   });
+}
+
+// How many pictures the page shows within `ms`.
+export function framesIn(page, ms) {
+  return page.evaluate((wait) => new Promise((resolve) => {
+    let frames = 0;
+    const present = TidewickScreen.present;
+    TidewickScreen.present = (...args) => {
+      ++frames;
+      present(...args);
+    };
+    setTimeout(() => {
+      TidewickScreen.present = present;
+      resolve(frames);
+    }, wait);
+  }), ms);
+}
+
+// The page hidden or shown, as switching apps or tabs does.
+export function setHidden(page, hidden) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { value, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
 }

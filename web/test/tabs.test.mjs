@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
 import { MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens, waitForScreen } from "./screen_match.mjs";
-import { onScreen, servePage, storedFiles } from "./session.mjs";
+import { framesIn, servePage, storedFiles, tap } from "./session.mjs";
 
 const served = servePage(before, after);
 const SAVE = "/save/tidewick/savedata.dat";
@@ -17,10 +17,6 @@ before(async () => {
   shots = (await nativeScreens("outing")).shots;
 });
 
-async function tap(page, x, y) {
-  await page.mouse.click(...(await onScreen(page, x, y)));
-}
-
 async function openTab(browser, errors) {
   const page = await browser.context.newPage();
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
@@ -30,18 +26,6 @@ async function openTab(browser, errors) {
 }
 
 const notice = (page) => page.locator("#notice p");
-
-function framesIn(page, ms) {
-  return page.evaluate((wait) => new Promise((resolve) => {
-    let frames = 0;
-    const present = TidewickScreen.present;
-    TidewickScreen.present = (...args) => {
-      ++frames;
-      present(...args);
-    };
-    setTimeout(() => resolve(frames), wait);
-  }), ms);
-}
 
 test("a second tab waits with Play here, which moves the game there and stops the first tab's program", async () => {
   const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
