@@ -48,6 +48,13 @@ test("a second tab waits with Play here, which moves the game there and stops th
     assert.equal(await framesIn(first, 1000), 0, "the first tab's program stands still");
     assert.equal(await first.evaluate(() => Module.tidewickSound.context?.state ?? "closed"), "closed");
     assert.ok((await framesIn(second, 1000)) > 0);
+    // Whatever the stopped program might still try, nothing of it reaches the storage.
+    assert.equal(await first.evaluate(() => new Promise((resolve) => {
+      FS.writeFile("/save/tidewick/late.dat", "late");
+      Module.tidewickSaveStore.flush("/save/tidewick/late.dat", () => resolve("stored"));
+      setTimeout(() => resolve("held"), 500);
+    })), "held");
+    assert.ok(!("/save/tidewick/late.dat" in (await storedFiles(second))));
 
     // And back: the stopped tab loads anew and takes the game over.
     await first.locator("#notice button").click();
