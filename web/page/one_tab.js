@@ -57,7 +57,8 @@ const TidewickOneTab = (() => {
   function takeOver() {
     button.disabled = true;
     const waiting = new AbortController();
-    navigator.locks.request(LOCK, { signal: waiting.signal }, play).catch(() => {});
+    // Given up on below (nothing held: stop does nothing), or later taken by yet another tab.
+    navigator.locks.request(LOCK, { signal: waiting.signal }, play).catch(stop);
     if (channel) channel.postMessage("let-go");
     setTimeout(() => {
       if (letGo) return;

@@ -68,6 +68,29 @@ test("a second tab waits with Play here, which moves the game there and stops th
   }
 });
 
+test("a playing tab that cannot answer (frozen in the background) loses the game all the same", async () => {
+  const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
+  const errors = [];
+  try {
+    const first = await openTab(browser, errors);
+    await first.waitForSelector("html[data-ready]");
+    const second = await openTab(browser, errors);
+    await notice(second).waitFor();
+    // The first tab hears nothing of the second's request.
+    await second.evaluate(() => { BroadcastChannel.prototype.postMessage = () => {}; });
+    const asked = Date.now();
+    await second.locator("#notice button").click();
+    await second.waitForSelector("html[data-ready]", { timeout: 15000 });
+    assert.ok(Date.now() - asked >= 2500, "the second tab waited for an answer first");
+    await notice(first).waitFor();
+    assert.equal(await notice(first).textContent(), "Tidewick is playing in another tab.");
+    assert.equal(await framesIn(first, 1000), 0);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
 test("two tabs playing at once: B saves an outing, then A, loaded earlier, closes the options with OK, and the save survives", async () => {
   const browser = await launchBrowser({ viewport: { width: 480, height: 640 } });
   // As in a browser without Web Locks, both play.
