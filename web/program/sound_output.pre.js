@@ -40,14 +40,17 @@ Module.tidewickSound = (() => {
     return context !== null && context.state === "running";
   }
 
+  function playWaitingLoop() {
+    if (!running() || !waitingLoop) return;
+    play(waitingLoop, true);
+    waitingLoop = null;
+  }
+
   function wake() {
     if (ended) return;
     if (!context) start();
-    if (running()) return;
-    context.resume().then(() => {
-      if (running() && waitingLoop) play(waitingLoop, true);
-      if (running()) waitingLoop = null;
-    }, () => {});
+    if (running()) playWaitingLoop();
+    else context.resume().then(playWaitingLoop, () => {});
   }
   for (const type of ["pointerup", "touchend", "click", "keydown"]) addEventListener(type, wake, true);
   // Without a touch the browser may refuse; the next touch tries again.
