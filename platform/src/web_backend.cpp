@@ -1,3 +1,8 @@
+// The browser backend: the page's canvas shows the display, pointer events are
+// the stylus, and every wait hands the thread back to the browser (the program
+// is built with ASYNCIFY, so a wait unwinds to the event loop and resumes).
+// Once the page stops the program (another tab plays), no wait ever resumes:
+// Module.tidewickHold (stop.pre.js) never settles.
 #include "web_backend.h"
 
 #include <emscripten/emscripten.h>
@@ -12,7 +17,9 @@
 #include "key_input.h"
 #include "pen_input.h"
 #include "platform/sound.h"
+#include "platform/window.h"
 #include "wait_and_fire.h"
+#include "window_registry.h"
 
 namespace platform::detail {
 namespace {
@@ -47,9 +54,19 @@ EM_ASYNC_JS(void, WaitForPage, (double ms), {
     const timer = setTimeout(done, ms);
     Module.tidewickWake = done;
   });
+  await Module.tidewickHold();
 });
 
-EM_ASYNC_JS(void, ShowDialog, (const char* text), { await Module.tidewickMessage(UTF8ToString(text)); });
+// Lets `ms` pass, delivering nothing.
+EM_ASYNC_JS(void, Pause, (double ms), {
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  await Module.tidewickHold();
+});
+
+EM_ASYNC_JS(void, ShowDialog, (const char* text), {
+  await Module.tidewickMessage(UTF8ToString(text));
+  await Module.tidewickHold();
+});
 
 // A page cannot close itself: the game's end says so and offers the next
 // game, which is the page loaded again; the ended one waits for that.
@@ -64,7 +81,9 @@ EM_JS(void, QueueSamples, (int channels, int bits, int rate, const uint8_t* data
   Module.tidewickSound.queue(channels, bits, rate, HEAPU8.slice(data, data + length));
 });
 EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
-  return await Module.tidewickSound.playFile(UTF8ToString(path), loop !== 0) ? 1 : 0;
+  const played = await Module.tidewickSound.playFile(UTF8ToString(path), loop !== 0);
+  await Module.tidewickHold();
+  return played ? 1 : 0;
 });
 EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
 EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
@@ -80,10 +99,26 @@ EM_JS(void, WatchPage, (), {
   });
 });
 
+// Whether an outing runs, told to the page as a "tidewick-outing" event on
+// each change (the page keeps the screen on meanwhile).
+EM_JS(void, TellOuting, (int running), {
+  document.dispatchEvent(new CustomEvent("tidewick-outing", { detail: running !== 0 }));
+});
+
+// The outing's window is the frame's one untitled child (the menus' window has
+// a title), traced as "create #0" when an outing begins and destroyed at its end.
+bool OutingRuns() {
+  const auto& windows = LiveWindows();
+  return std::any_of(windows.begin(), windows.end(), [](const WindowRecord* window) {
+    return !window->frame && window->title.empty() && window->parent != nullptr && window->parent->frame;
+  });
+}
+
 class WebBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions&) override {
     start_ = emscripten_get_now();
+    outing_ = false;
     Queue().clear();
     WatchPage();
     return true;
@@ -99,7 +134,7 @@ class WebBackend final : public Backend {
   uint64_t Now() override { return clock_.Now(Elapsed()); }
 
   // Events arriving meanwhile stay queued for the message loop, as on the desktop.
-  void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
+  void Sleep(uint32_t ms) override { Pause(ms); }
 
   void Present(const uint16_t* pixels) override { PresentToCanvas(pixels); }
 
@@ -129,6 +164,11 @@ class WebBackend final : public Backend {
   }
 
   bool WaitAndDeliver(uint32_t ms) {
+    // What the last turn's timers did to the outing reaches the page before the wait.
+    if (OutingRuns() != outing_) {
+      outing_ = !outing_;
+      TellOuting(outing_ ? 1 : 0);
+    }
     if (Queue().empty() && ms > 0) WaitForPage(static_cast<double>(ms));
     while (!Queue().empty()) {
       const QueuedEvent next = Queue().front();
@@ -157,6 +197,7 @@ class WebBackend final : public Backend {
 
   double start_ = 0;
   AwayClock clock_;
+  bool outing_ = false;
 };
 
 }  // namespace
