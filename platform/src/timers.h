@@ -9,8 +9,12 @@ struct WindowRecord;
 
 namespace platform::detail {
 
-// Restarts the timer `id` of a window: it expires every periodMs from now on.
-void SetTimer(WindowRecord* window, uint32_t id, uint32_t periodMs);
+// Hands an expiry of timer `id` to the window's object.
+using TimerDelivery = void (*)(WindowRecord* window, uint32_t id);
+
+// Restarts the timer `id` of a window: it expires every periodMs from now on,
+// each expiry handed to `deliver`.
+void SetTimer(WindowRecord* window, uint32_t id, uint32_t periodMs, TimerDelivery deliver);
 // False when the window had no such timer.
 bool KillTimer(const WindowRecord* window, uint32_t id);
 void KillTimersOf(const WindowRecord* window);
