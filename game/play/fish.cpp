@@ -2,7 +2,7 @@
 // moved once a tick while it is hooked.
 #include <algorithm>
 
-#include "play/game_wnd.h"
+#include "play/outing.h"
 
 namespace {
 
@@ -42,18 +42,9 @@ int RowBand(int aimY) {
   return 2;
 }
 
-int PowerOf(int length) {
-  int power = std::min(length / 3, 23);
-  if (power >= 7 && power <= 10)
-    power += 5;
-  else if (power >= 11 && power <= 23)
-    power += 6;
-  return std::min(power, 26);
-}
-
 }  // namespace
 
-FishRecord CGameWnd::MakeFish(int baitChoice, int aimX, int aimY) {
+FishRecord Outing::MakeFish(int baitChoice, int aimX, int aimY) {
   const int band = RowBand(aimY);
   const int bait = std::clamp(baitChoice, 0, 3);
   const Range counterRange = kBiteCounter[band][bait];
@@ -64,13 +55,23 @@ FishRecord CGameWnd::MakeFish(int baitChoice, int aimX, int aimY) {
     if (step.exactly ? length == step.threshold : length > step.threshold)
       length = RandomRange(step.redraw.low, step.redraw.high);
   }
-  const int species = RandomRange(0, 2);
+  const int species = RandomRange(0, kSpeciesCount - 1);
   const int power = PowerOf(length);
   const int flip = RandomRange(0, 1);
-  return FishRecord{species, length, power, 100, counter, 5, 0, flip, aimX, aimY, 1};
+  return FishRecord{.species = species,
+                    .length = length,
+                    .power = power,
+                    .stamina = 100,
+                    .counter = counter,
+                    .dir = 5,
+                    .moveTimer = 0,
+                    .flip = flip,
+                    .x = aimX,
+                    .y = aimY,
+                    .active = 1};
 }
 
-void CGameWnd::MoveFish() {
+void Outing::MoveFish() {
   int step = RandomRange(1, m_fish.power);
   if (m_fish.y < 150) step /= 2;
   if (m_fish.stamina < 0) m_fish.active = 0;
