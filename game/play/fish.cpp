@@ -11,13 +11,16 @@ struct Range {
   int high;
 };
 
+constexpr int kRowBands = 3;
+constexpr int kLengthStepCount = 3;
+
 // By row band of the aim point (far, middle, near) and bait.
-constexpr Range kBiteCounter[3][4] = {
+constexpr Range kBiteCounter[kRowBands][kBaitCount] = {
     {{300, 800}, {200, 800}, {200, 800}, {200, 800}},
     {{100, 500}, {100, 500}, {100, 500}, {100, 500}},
     {{100, 400}, {100, 400}, {100, 400}, {100, 400}},
 };
-constexpr Range kFirstLength[3][4] = {
+constexpr Range kFirstLength[kRowBands][kBaitCount] = {
     {{7, 25}, {13, 33}, {23, 41}, {33, 60}},
     {{8, 26}, {15, 34}, {24, 42}, {34, 60}},
     {{9, 26}, {16, 35}, {25, 43}, {35, 60}},
@@ -29,7 +32,7 @@ struct LengthStep {
   int threshold;
   Range redraw;
 };
-constexpr LengthStep kLengthSteps[4][3] = {
+constexpr LengthStep kLengthSteps[kBaitCount][kLengthStepCount] = {
     {{false, 24, {25, 30}}, {false, 28, {29, 50}}, {false, 48, {49, 70}}},
     {{false, 32, {33, 40}}, {true, 40, {39, 50}}, {true, 50, {49, 60}}},
     {{false, 41, {42, 50}}, {false, 48, {50, 60}}, {true, 60, {58, 70}}},
@@ -46,7 +49,7 @@ int RowBand(int aimY) {
 
 FishRecord Outing::MakeFish(int baitChoice, int aimX, int aimY) {
   const int band = RowBand(aimY);
-  const int bait = std::clamp(baitChoice, 0, 3);
+  const int bait = std::clamp(baitChoice, 0, kBaitCount - 1);
   const Range counterRange = kBiteCounter[band][bait];
   const int counter = RandomRange(counterRange.low, counterRange.high);
   const Range lengthRange = kFirstLength[band][bait];

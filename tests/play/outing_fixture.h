@@ -42,33 +42,20 @@ inline OutingState InWater(int32_t state, int x = 240, int y = 200) {
   return start;
 }
 
-// The sounds a tick asked for, the ambient ones left out; a pause reads "pause".
-inline std::vector<std::string> Sounds(const TickOutcome& out) {
+// A tick's cues by name, a pause read as "pause": the ambient sounds alone, or all but them.
+inline std::vector<std::string> CueNames(const TickOutcome& out, bool ambient) {
   std::vector<std::string> names;
   for (const Cue& cue : out.cues) {
-    if (cue.sound == nullptr) {
-      names.push_back("pause");
-      continue;
-    }
-    const std::wstring wide(cue.sound);
+    const std::wstring wide(cue.sound == nullptr ? L"pause" : cue.sound);
     const std::string name(wide.begin(), wide.end());
-    const bool ambient = name.size() == 6 && name[0] == 'e' && name.substr(2) == ".shw";
-    if (!ambient) names.push_back(name);
+    const bool isAmbient = name.size() == 6 && name[0] == 'e' && name.substr(2) == ".shw";
+    if (isAmbient == ambient) names.push_back(name);
   }
   return names;
 }
 
-// The ambient sounds alone.
-inline std::vector<std::string> AmbientSounds(const TickOutcome& out) {
-  std::vector<std::string> names;
-  for (const Cue& cue : out.cues) {
-    if (cue.sound == nullptr) continue;
-    const std::wstring wide(cue.sound);
-    const std::string name(wide.begin(), wide.end());
-    if (name.size() == 6 && name[0] == 'e' && name.substr(2) == ".shw") names.push_back(name);
-  }
-  return names;
-}
+inline std::vector<std::string> Sounds(const TickOutcome& out) { return CueNames(out, false); }
+inline std::vector<std::string> AmbientSounds(const TickOutcome& out) { return CueNames(out, true); }
 
 inline void Drag(Outing& outing, PenPoint from, PenPoint to) {
   outing.PenDown(from);
