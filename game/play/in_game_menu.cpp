@@ -1,5 +1,7 @@
 // The in-game menu: the panel sliding in from the right, its bait and float
 // panels, the way to the options overlay and the way out of an outing.
+#include <iterator>
+
 #include "menu_layout.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -19,6 +21,8 @@ constexpr int kSlideStep = 10;
 constexpr int kQuitFadeFrames = 10;
 
 // Where the number of casts the points pay for is shown, and the baits' icons.
+static_assert(std::size(kBaitRows) == kBaitCount && std::size(kFloats) == kFloatCount);
+
 constexpr int kBaitCastsY[kBaitCount] = {0, 100, 127, 162};
 constexpr int kBaitIconY[kBaitCount] = {62, 90, 117, 152};
 

@@ -1,7 +1,6 @@
 // The tap areas of the in-game menu, its bait and float panels and the keep net.
 #pragma once
 
-#include "play/outing.h"
 #include "shell/tap_area.h"
 
 namespace in_game_menu_layout {
@@ -18,9 +17,9 @@ constexpr TapArea kOptions{164, 233, 173, 193};
 constexpr TapArea kSave{164, 233, 219, 239};
 
 // The bait panel's four rows, cheapest first.
-constexpr TapArea kBaitRows[kBaitCount] = {{186, 216, 63, 89}, {186, 216, 91, 116}, {186, 216, 118, 151}, {186, 216, 153, 182}};
+constexpr TapArea kBaitRows[] = {{186, 216, 63, 89}, {186, 216, 91, 116}, {186, 216, 118, 151}, {186, 216, 153, 182}};
 // The float panel's two floats.
-constexpr TapArea kFloats[kFloatCount] = {{184, 194, 116, 159}, {204, 214, 116, 159}};
+constexpr TapArea kFloats[] = {{184, 194, 116, 159}, {204, 214, 116, 159}};
 
 // The keep net's buttons.
 constexpr TapArea kKeepNetPrevious{46, 86, 284, 310};
