@@ -95,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
   }
-  if (InOuting() && game.MenuState() == kMenuClosed) game.OnLButtonUp(0, game.Rules().State().m_penPos);
+  if (InOuting() && game.MenuState() == kMenuClosed) {
+    const PenPoint pen = game.Rules().State().m_penPos;
+    game.OnLButtonUp(0, {pen.x, pen.y});
+  }
   return 0;
 }
