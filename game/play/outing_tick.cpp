@@ -1,6 +1,7 @@
 // One play tick of the rules. The order of the steps is part of the rules: the
 // random draws come in it, and a replayed outing depends on them.
 #include <cmath>
+#include <limits>
 
 #include "play/outing.h"
 
@@ -14,6 +15,12 @@ uint32_t LineLength(int32_t state, const FishRecord& fish) {
   const double dx = fish.x - 300;
   const double dy = fish.y - 310;
   return static_cast<uint32_t>(std::sqrt(dx * dx + dy * dy));
+}
+
+// Points never wrap: what a catch earns past the largest count the save can hold is lost.
+uint32_t AddPoints(uint32_t points, uint32_t earned) {
+  constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
+  return earned > kMost - points ? kMost : points + earned;
 }
 
 void Play(TickOutcome& out, const wchar_t* sound) { out.cues.push_back(Cue{.sound = sound}); }
@@ -119,7 +126,7 @@ bool Outing::LandingStep(TickOutcome& out) {
   }
   m_animStep = 0;
   m_state = kStateCaught;
-  m_points += CatchPoints(m_fish.species, m_fish.length);
+  m_points = AddPoints(m_points, CatchPoints(m_fish.species, m_fish.length));
   AddToKeepNet(m_fish.length, m_fish.species);
   Play(out, L"success.shw");
   out.landed = true;

@@ -136,3 +136,32 @@ TEST_F(ResultScreenTest, GateStopsEveryTickWhileSuspendedOrInTheMenu) {
   Tick();
   EXPECT_EQ(Rules().m_tension, 4.0f);
 }
+
+TEST(ResultsTest, PointsStopAtTheLargestCountRatherThanWrap) {
+  constexpr uint32_t kMost = 4294967295u;
+  const struct {
+    uint32_t before;
+    uint32_t after;  // a crucian of 31 earns 7
+  } cases[] = {{kMost - 8, kMost - 1}, {kMost - 7, kMost}, {kMost - 6, kMost}, {kMost, kMost}};
+  for (const auto& c : cases) {
+    OutingState start = Landing(1, 31);
+    start.m_points = c.before;
+    Outing outing(start);
+    for (int tick = 0; tick < 6; ++tick) outing.Tick(kSpeed);
+    ASSERT_EQ(outing.State().m_state, kStateCaught);
+    EXPECT_EQ(outing.State().m_points, c.after) << "from " << c.before;
+  }
+}
+
+// At the limit a cast still pays for its bait, and the points fall from there.
+TEST(ResultsTest, ABaitBoughtAtTheLimitIsPaidFor) {
+  OutingState start = Ready();
+  start.m_points = 4294967295u;
+  start.m_bait = 3;
+  Outing outing(start);
+  outing.PenDown({120, 200});
+  outing.PenUp();
+  outing.Tick(kSpeed);
+  EXPECT_EQ(outing.State().m_points, 4294967288u);
+  EXPECT_EQ(outing.State().m_castBait, 3);
+}

@@ -228,3 +228,18 @@ TEST_F(SaveFileTest, FreeingTheKeepNetEmptiesIt) {
   game_->Rules().FreeKeepNet();
   EXPECT_TRUE(Rules().m_keepNet.empty());
 }
+
+// A catch at the limit saves the largest count, never a wrapped one.
+TEST_F(SaveFileTest, ACatchAtThePointsLimitSavesTheLimit) {
+  OutingState start = outing_test::Ready();
+  start.m_state = kStateLanding;
+  start.m_points = 4294967290u;
+  start.m_fish = FishRecord{.species = 1, .length = 31, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
+  PlayFrom(start);
+  for (int tick = 0; tick < 6; ++tick) Tick();
+  ASSERT_EQ(Rules().m_state, kStateCaught);
+  ASSERT_EQ(game_->SaveGame(), 1);
+  EXPECT_EQ(ReadSave(), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 31, 0, 0, 0, 1, 0, 0, 0}));
+  ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 1);
+  EXPECT_EQ(Rules().m_points, 4294967295u);
+}
