@@ -12,7 +12,7 @@ constexpr int kFadeOutFrom = 115;
 }  // namespace
 
 void CreditsScreen::Enter(MenuRequest why) {
-  m_stage.PlayEffectFile(L"mncmap.shw");
+  m_stage.PlayEffect(L"mncmap.shw");
   m_creditsEnd = why == MenuRequest::kQuitThroughCredits ? kCreditsToExit : kCreditsToMenu;
   m_creditsPhase = kCreditsFadeOut;
 }
@@ -74,7 +74,7 @@ MenuRequest CreditsScreen::Tick() {
     case kCreditsToMenu:
       return CreditsReturnToMenu();
     case kCreditsToExit:
-      m_stage.StopLoop();
+      m_stage.PlayLoop(nullptr);
       ReleaseCredits();
       return MenuRequest::kQuit;
     default:
@@ -112,14 +112,14 @@ MenuRequest CreditsScreen::CreditsReturnToMenu() {
   int32_t& t = m_creditsTick;
   if (t == 0) {
     ReleaseCredits();
-    m_pictures.Load();
+    m_pictures.LoadMenuImages();
     // The last credits frame sinks into black.
     for (int amount = 0; amount >= -135; amount -= 15) {
       m_stage.Fade(back, amount, 0, 0);
       m_stage.Present();
       platform::Sleep(70);
     }
-    m_stage.StopLoop();
+    m_stage.PlayLoop(nullptr);
   }
   m_pictures.DrawMainMenuFrame();
   m_stage.Fade(back, (t - 25) * 10, 0, 0);
@@ -131,7 +131,7 @@ MenuRequest CreditsScreen::CreditsReturnToMenu() {
 
 MenuRequest CreditsScreen::Tap(platform::Point /*at*/) {
   if (m_creditsPhase == kCreditsToMenu || m_creditsPhase == kCreditsToExit) return MenuRequest::kStay;
-  m_stage.StopLoop();
+  m_stage.PlayLoop(nullptr);
   m_creditsPhase = m_creditsEnd == kCreditsToMenu ? kCreditsToMenu : kCreditsToExit;
   m_creditsTick = 0;
   return MenuRequest::kStay;

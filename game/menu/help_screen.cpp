@@ -1,11 +1,15 @@
 #include "menu/help_screen.h"
 
 void HelpScreen::Enter(MenuRequest /*why*/) {
-  m_stage.PlayEffectFile(L"mncopt.shw");
+  m_stage.PlayEffect(L"mncopt.shw");
+  LoadHelp();
+  m_helpPage = 0;
+}
+
+void HelpScreen::LoadHelp() {
   CKQBitmapProc::ClearBitmap(&m_helpMain);
   CKQBitmapProc::LoadJPEG(m_stage.FilePath(L"mnhp.shj").c_str(), &m_helpMain);
   CKQBitmapProc::LoadJPEG(m_stage.FilePath(L"subhelp.shj").c_str(), &m_helpSub);
-  m_helpPage = 0;
 }
 
 MenuRequest HelpScreen::Tick() {
@@ -24,7 +28,11 @@ MenuRequest HelpScreen::Tap(platform::Point /*at*/) {
 }
 
 void HelpScreen::Leave() {
+  ReleaseHelp();
+  m_helpPage = -1;
+}
+
+void HelpScreen::ReleaseHelp() {
   CKQBitmapProc::ClearBitmap(&m_helpMain);
   CKQBitmapProc::ClearBitmap(&m_helpSub);
-  m_helpPage = -1;
 }

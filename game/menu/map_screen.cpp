@@ -21,7 +21,7 @@ void MapScreen::Enter(MenuRequest why) {
   _KQBMP* const back = m_stage.Back();
   _KQBMP frame;
   CKQBitmapProc::CreateBlankBitmap(&frame, 240, 320, 16, 6);
-  m_stage.PlayEffectFile(L"scmain.shw");
+  m_stage.PlayEffect(L"scmain.shw");
   LoadMapImages();
   // The menu breaks up into ever larger cells, and the map forms out of them.
   for (int level = 0; level <= 6; ++level) {
@@ -116,7 +116,7 @@ void MapScreen::DrawMapOverlay() {
     DrawKeyedAt(back, kSpots[spot - 1].marker.x, kSpots[spot - 1].marker.y, &m_mark, 0x001F);
   };
   for (int spot = 1; spot <= 4; ++spot) {
-    if (spot != m_choice.spot) drawMark(spot);
+    if (spot != m_outingChoice.m_spot) drawMark(spot);
   }
 
   if (m_ambientGap == 0) m_ambientGap = static_cast<uint8_t>(71 + platform::Random() % 60);
@@ -124,18 +124,18 @@ void MapScreen::DrawMapOverlay() {
   // sound started now would cut it off; the first ambience comes a gap later.
   if (m_tick != 0 && m_tick % m_ambientGap == 0) {
     static const wchar_t* const kAmbience[3] = {L"sbk1.shw", L"sbk2.shw", L"sbk3.shw"};
-    m_stage.PlayEffectFile(kAmbience[platform::Random() % 3]);
+    m_stage.PlayEffect(kAmbience[platform::Random() % 3]);
     m_ambientGap = 0;
   }
 
   if (m_tick % 5 == 0) m_markBlink = m_markBlink != 0 ? 0 : 1;
-  if (m_markBlink != 0 && m_choice.spot >= 1 && m_choice.spot <= 4) {
-    drawMark(m_choice.spot);
+  if (m_markBlink != 0 && m_outingChoice.m_spot >= 1 && m_outingChoice.m_spot <= 4) {
+    drawMark(m_outingChoice.m_spot);
   }
 
   DrawKeyedAt(back, 133, 240, &m_panelUp, 0x001F);
-  if (m_choice.timeSlot >= 1 && m_choice.timeSlot <= 4) {
-    const TimeSlot& slot = kSlots[m_choice.timeSlot - 1];
+  if (m_outingChoice.m_timeSlot >= 1 && m_outingChoice.m_timeSlot <= 4) {
+    const TimeSlot& slot = kSlots[m_outingChoice.m_timeSlot - 1];
     CKQBitmapProc::Blit(back, slot.pressedAt.x, slot.pressedAt.y, &m_panelDown, slot.pressedSource.left,
                         slot.pressedSource.top, slot.pressedSource.Width(), slot.pressedSource.Height(), 1, 0x001F);
   }
@@ -144,10 +144,12 @@ void MapScreen::DrawMapOverlay() {
 }
 
 MenuRequest MapScreen::Tap(platform::Point at) {
-  const int x = at.x;
-  const int y = at.y;
   // The top-left corner of the new-outing map quits the program.
-  if (!m_resume && kQuitCorner.Contains(x, y)) return MenuRequest::kQuit;
+  if (!m_resume && kQuitCorner.Contains(at.x, at.y)) return MenuRequest::kQuit;
+  return OnMapTap(at.x, at.y);
+}
+
+MenuRequest MapScreen::OnMapTap(int x, int y) {
   int slotHit = 0;
   for (int slot = 1; slot <= 4; ++slot) {
     if (kSlots[slot - 1].area.Contains(x, y)) {
@@ -156,35 +158,33 @@ MenuRequest MapScreen::Tap(platform::Point at) {
     }
   }
   if (slotHit != 0) {
-    m_choice.timeSlot = static_cast<uint8_t>(slotHit);
-    m_stage.PlayEffectFile(L"sts.shw");
+    m_outingChoice.m_timeSlot = static_cast<uint8_t>(slotHit);
+    m_stage.PlayEffect(L"sts.shw");
   } else if (kStartButton.Contains(x, y)) {
     m_goStep = 1;
-    m_stage.PlayEffectFile(L"mncgen.shw");
+    m_stage.PlayEffect(L"mncgen.shw");
   }
 
   for (int spot = 1; spot <= 4; ++spot) {
     if (kSpots[spot - 1].Area().Contains(x, y)) {
-      m_choice.spot = static_cast<uint8_t>(spot);
-      m_stage.PlayEffectFile(L"ssel.shw");
+      m_outingChoice.m_spot = static_cast<uint8_t>(spot);
+      m_stage.PlayEffect(L"ssel.shw");
       break;
     }
   }
 
-  if (!kBackButton.Contains(x, y)) return MenuRequest::kStay;
-  ReturnToMenuFromMap();
-  return MenuRequest::kMainMenu;
+  return kBackButton.Contains(x, y) ? MenuRequest::kMainMenuFromMap : MenuRequest::kStay;
 }
 
 void MapScreen::ReturnToMenuFromMap() {
-  m_stage.PlayEffectFile(L"mncmap.shw");
+  m_stage.PlayEffect(L"mncmap.shw");
   DrawKeyedAt(m_stage.Back(), 2, 268, &m_backDown, 0x001F);
   m_stage.Present();
   // A start pressed just before the back button must not start an outing on the next visit.
   m_goStep = 0;
   ReleaseMapImages();
 
-  m_pictures.Reload();
+  m_pictures.LoadTitleAndMenuImages();
 
   _KQBMP breakUp;
   _KQBMP formUp;

@@ -8,14 +8,14 @@ constexpr uint16_t kTitleKey = 0xFFFF;
 
 }  // namespace
 
-void MenuPictures::Load() {
+void MenuPictures::LoadMenuImages() {
   if (!HoldsPixels(m_menuBack)) m_stage.LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
   if (!HoldsPixels(m_menuLit)) m_stage.LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);
   if (!HoldsPixels(m_title)) m_stage.LoadPlain(&m_title, L"twslg01.shk", 1, kTitleKey);
   Brighten();
 }
 
-void MenuPictures::Reload() {
+void MenuPictures::LoadTitleAndMenuImages() {
   m_stage.LoadPlain(&m_title, L"twslg01.shk", 1, kTitleKey);
   m_stage.LoadPlain(&m_menuBack, L"mmb01.shk", 0, 0);
   m_stage.LoadPlain(&m_menuLit, L"mmb01p.shk", 0, 0);

@@ -51,15 +51,18 @@ void MenuStage::Close() {
   m_pBmpProc = nullptr;
 }
 
-void MenuStage::PlayEffectFile(const wchar_t* name) {
+void MenuStage::ReadSettings() { ReadSettingsFile(m_dir); }
+
+bool MenuStage::WriteSettings() { return WriteSettingsFile(m_dir); }
+
+void MenuStage::PlayEffect(const wchar_t* name) {
   platform::PlaySoundW(FilePath(name).c_str(), platform::kSoundAsync);
 }
 
 void MenuStage::PlayLoop(const wchar_t* name) {
-  platform::PlaySoundW(FilePath(name).c_str(), platform::kSoundAsync | platform::kSoundLoop);
+  const std::wstring path = name != nullptr ? FilePath(name) : std::wstring();
+  platform::PlaySoundW(name != nullptr ? path.c_str() : nullptr, platform::kSoundAsync | platform::kSoundLoop);
 }
-
-void MenuStage::StopLoop() { platform::PlaySoundW(nullptr, platform::kSoundAsync | platform::kSoundLoop); }
 
 void MenuStage::OpenSound() {
   platform::wave::Format format;

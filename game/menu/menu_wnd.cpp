@@ -2,7 +2,6 @@
 
 #include "platform/file.h"
 #include "platform/system.h"
-#include "settings/settings.h"
 #include "shell/messages.h"
 
 CMenuWnd::CMenuWnd(FrameServices& frame) : m_frame(frame), m_stage(platform::ProgramDirectory()) {}
@@ -16,9 +15,9 @@ int CMenuWnd::Init(uint8_t /*flag*/) {
   platform::File probe;
   if (probe.Open(m_stage.FilePath(L"Config.cfg"), platform::File::Mode::kRead)) {
     probe.Close();
-    ReadSettingsFile(Directory());
+    m_stage.ReadSettings();
   } else {
-    WriteSettingsFile(Directory());
+    m_stage.WriteSettings();
   }
 
   platform::SeedRandom(platform::GetTickCount());
@@ -54,6 +53,12 @@ void CMenuWnd::Follow(MenuRequest request) {
   switch (request) {
     case MenuRequest::kStay: break;
     case MenuRequest::kMainMenu: Show(SCREEN_MENU, request); break;
+    case MenuRequest::kMainMenuFromMap:
+      // Held while the map's transition runs, so that nothing reaches a screen meanwhile.
+      m_screen = SCREEN_BUSY;
+      m_map.ReturnToMenuFromMap();
+      Show(SCREEN_MENU, request);
+      break;
     case MenuRequest::kNewOutingMap:
       ReleaseFrontImages();
       Show(SCREEN_MAP_NEW, request);
@@ -96,13 +101,13 @@ void CMenuWnd::StartOuting(bool resume) {
   KillTimer(kMenuTimerId);
   MoveWindow(0, 0, 0, 0, false);
   if (!resume) {
-    m_frame.NewGame(m_choice.Scene(), m_choice.Hour());
+    m_frame.NewGame(m_outingChoice.Scene(), m_outingChoice.Hour());
     return;
   }
-  if (m_frame.LoadGame(m_choice.Scene(), m_choice.Hour()) != 0) return;
+  if (m_frame.LoadGame(m_outingChoice.Scene(), m_outingChoice.Hour()) != 0) return;
   // The save vanished or would not load: back to the menu rather than a hidden, stopped front end.
   ShowMainMenu();
-  m_stage.PlayEffectFile(L"warn.shw");
+  m_stage.PlayEffect(L"warn.shw");
 }
 
 void CMenuWnd::Quit() {

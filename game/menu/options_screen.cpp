@@ -38,7 +38,7 @@ void OptionsScreen::EnterOverOuting(_KQBMP* gameScreen) {
 void OptionsScreen::SlideIn(Opener from) {
   m_stage.LoadAs16BitCopy(&m_optPanel, L"ob01.shk", 1, 0x001F);
   m_tick = 0;
-  m_stage.PlayEffectFile(L"mncopt.shw");
+  m_stage.PlayEffect(L"mncopt.shw");
   m_optFrom = from;
   m_optPhase = kSlidingIn;
 }
@@ -120,52 +120,55 @@ void OptionsScreen::PressOptionsButton(_KQBMP* look, int x, int y) {
 }
 
 MenuRequest OptionsScreen::Tap(platform::Point at) {
-  if (m_optPhase != kShown) return MenuRequest::kStay;
-  const int px = at.x - kPanelX;
-  const int py = at.y - kPanelY;
+  if (m_optPhase == kShown) OnOptionsTap(at.x, at.y);
+  return MenuRequest::kStay;
+}
+
+void OptionsScreen::OnOptionsTap(int x, int y) {
+  const int px = x - kPanelX;
+  const int py = y - kPanelY;
 
   if (kBrightnessCheck.Contains(px, py)) {
     g_settings.bBrightAdjust = g_settings.bBrightAdjust != 0 ? 0 : 1;
     if (g_settings.bBrightAdjust == 0) m_stage.Display()->UnSetBrightness();
-    m_stage.PlayEffectFile(L"occhk.shw");
+    m_stage.PlayEffect(L"occhk.shw");
     RedrawOptions();
-    return MenuRequest::kStay;
+    return;
   }
   if (kDayNightCheck.Contains(px, py)) {
     g_settings.bDayNight = g_settings.bDayNight != 0 ? 0 : 1;
-    m_stage.PlayEffectFile(L"occhk.shw");
+    m_stage.PlayEffect(L"occhk.shw");
     RedrawOptions();
-    return MenuRequest::kStay;
+    return;
   }
   if (kBrightnessMinus.Contains(px, py) || kBrightnessPlus.Contains(px, py)) {
     // The brightness slider is dead while correction is off: no sound, no redraw.
-    if (g_settings.bBrightAdjust == 0) return MenuRequest::kStay;
+    if (g_settings.bBrightAdjust == 0) return;
     StepBrightness(kBrightnessPlus.Contains(px, py));
-    m_stage.PlayEffectFile(L"ocsld.shw");
+    m_stage.PlayEffect(L"ocsld.shw");
     RedrawOptions();
-    return MenuRequest::kStay;
+    return;
   }
   if (kVolumeMinus.Contains(px, py) || kVolumePlus.Contains(px, py)) {
     StepVolume(kVolumePlus.Contains(px, py));
-    m_stage.PlayEffectFile(L"ocsld.shw");
+    m_stage.PlayEffect(L"ocsld.shw");
     RedrawOptions();
-    return MenuRequest::kStay;
+    return;
   }
   if (kOkButton.Contains(px, py)) {
     ConfirmOptions();
-    return MenuRequest::kStay;
+    return;
   }
   for (int speed = 0; speed < 4; ++speed) {
     if (kSpeedBoxes[speed].Contains(px, py)) {
       g_settings.nTimeSpeed = static_cast<int16_t>(speed);
-      m_stage.PlayEffectFile(L"ocsld.shw");
+      m_stage.PlayEffect(L"ocsld.shw");
       RedrawOptions();
-      return MenuRequest::kStay;
+      return;
     }
   }
-  m_stage.PlayEffectFile(L"mncgenb.shw");
+  m_stage.PlayEffect(L"mncgenb.shw");
   RedrawOptions();
-  return MenuRequest::kStay;
 }
 
 void OptionsScreen::StepBrightness(bool up) {
@@ -209,7 +212,7 @@ void OptionsScreen::StepVolume(bool up) {
 }
 
 void OptionsScreen::ConfirmOptions() {
-  m_stage.PlayEffectFile(L"ocok.shw");
+  m_stage.PlayEffect(L"ocok.shw");
   DrawAt(m_stage.Back(), 125, 257, &m_optOkDown);
   m_stage.Present();
   platform::Sleep(100);
@@ -219,12 +222,12 @@ void OptionsScreen::ConfirmOptions() {
   m_pictures.Release();
   // The player chose these settings to keep: a write that fails must say so
   // (the ones chosen stay in force for this run).
-  if (!WriteSettingsFile(m_stage.Directory())) {
-    m_stage.PlayEffectFile(L"warn.shw");
+  if (!m_stage.WriteSettings()) {
+    m_stage.PlayEffect(L"warn.shw");
     platform::MessageBoxW(L"Could not save the settings!");
   }
   // Read afresh so that the menu shows the brightness just chosen.
-  m_pictures.Load();
+  m_pictures.LoadMenuImages();
   m_optPhase = kSlidingOut;
 }
 

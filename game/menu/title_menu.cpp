@@ -25,8 +25,8 @@ void TitleMenuScreen::PlayIntro() {
   _KQBMP* back = m_stage.Back();
   _KQBMP logo;
   m_stage.LoadPlain(&logo, L"adl01s.shk", 1, 0x001F);
-  m_pictures.Reload();
-  m_stage.PlayEffectFile(L"itrbk.shw");
+  m_pictures.LoadTitleAndMenuImages();
+  m_stage.PlayEffect(L"itrbk.shw");
 
   auto drawLogos = [&] {
     CKQBitmapProc::FillBitmap(back, 0, 0, 240, 320, 0xFFFF);
@@ -64,16 +64,20 @@ void TitleMenuScreen::PlayIntro() {
 }
 
 MenuRequest TitleMenuScreen::Tap(platform::Point at) {
-  if (!m_introPlayed) return MenuRequest::kStay;
+  // Nothing takes a tap during the title sequence.
+  return m_introPlayed ? OnMainMenuTap(at.x, at.y) : MenuRequest::kStay;
+}
+
+MenuRequest TitleMenuScreen::OnMainMenuTap(int x, int y) {
   int entry = -1;
   for (int i = 0; i < 6; ++i) {
-    if (g_menuRect[i].Contains(at)) {
+    if (g_menuRect[i].Contains({x, y})) {
       entry = i;
       break;
     }
   }
   if (entry < 0) {
-    m_stage.PlayEffectFile(L"mncgenb.shw");
+    m_stage.PlayEffect(L"mncgenb.shw");
     return MenuRequest::kStay;
   }
 
@@ -82,7 +86,7 @@ MenuRequest TitleMenuScreen::Tap(platform::Point at) {
     m_pictures.DrawLit(g_menuRect[entry]);
     m_stage.Present();
     m_menuSel = entry;
-    m_stage.PlayEffectFile(L"mncgen.shw");
+    m_stage.PlayEffect(L"mncgen.shw");
     return MenuRequest::kStay;
   }
 
@@ -92,7 +96,7 @@ MenuRequest TitleMenuScreen::Tap(platform::Point at) {
     case kEntryResume:
       if (!m_frame.ReadSave()) {
         // The entry stays lit, so the next tap on it tries again.
-        m_stage.PlayEffectFile(L"warn.shw");
+        m_stage.PlayEffect(L"warn.shw");
         return MenuRequest::kStay;
       }
       return MenuRequest::kResumeMap;
@@ -108,7 +112,7 @@ MenuRequest TitleMenuScreen::Tap(platform::Point at) {
 }
 
 void TitleMenuScreen::ShowAfresh() {
-  m_pictures.Load();
+  m_pictures.LoadMenuImages();
   if (_KQBMP* back = m_stage.Back(); back != nullptr && !HoldsPixels(*back)) {
     m_stage.LoadPlain(back, L"mmb01.shk", 0, 0);
   }

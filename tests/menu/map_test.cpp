@@ -56,8 +56,8 @@ TEST_F(MapTest, BoxesInTheirOrder) {
     platform::headless::ClearTrace();
     Tap(c.x, c.y);
     const std::string at = std::to_string(c.x) + "," + std::to_string(c.y);
-    EXPECT_EQ(menu_->Choice().timeSlot, c.slot) << at;
-    EXPECT_EQ(menu_->Choice().spot, c.spot) << at;
+    EXPECT_EQ(menu_->ChosenOuting().m_timeSlot, c.slot) << at;
+    EXPECT_EQ(menu_->ChosenOuting().m_spot, c.spot) << at;
     EXPECT_EQ(Sounds(), std::string(c.sound).empty() ? Strings{} : Strings{c.sound}) << at;
     EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW) << at;
   }
@@ -83,8 +83,8 @@ TEST_F(MapTest, BackButtonMosaicsToTheMenuAndKeepsTheChoices) {
   const Strings reads = TraceFields("read");
   EXPECT_NE(std::find(reads.begin(), reads.end(), "msa01.shk"), reads.end());
   EXPECT_NE(std::find(reads.begin(), reads.end(), "mark.shk"), reads.end());
-  EXPECT_EQ(menu_->Choice().spot, 4);
-  EXPECT_EQ(menu_->Choice().timeSlot, 2);
+  EXPECT_EQ(menu_->ChosenOuting().m_spot, 4);
+  EXPECT_EQ(menu_->ChosenOuting().m_timeSlot, 2);
   Tick(8);
   EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
 }

@@ -53,9 +53,9 @@ TEST_F(WindowTest, TapsDoNothingWithoutAScreenThatTakesThem) {
 
 TEST_F(WindowTest, EffectsPlayOnceAndLoopsRepeatOrStop) {
   MenuStage stage(platform::ProgramDirectory());
-  stage.PlayEffectFile(L"mncgen.shw");
+  stage.PlayEffect(L"mncgen.shw");
   stage.PlayLoop(L"cred.shw");
-  stage.StopLoop();
+  stage.PlayLoop(nullptr);
   EXPECT_EQ(TraceFields("sound"), (std::vector<std::string>{"mncgen.shw 0x1", "cred.shw 0x9", "- 0x9"}));
 }
 

@@ -17,6 +17,9 @@ class HelpScreen final : public MenuScreen {
   void Leave() override;
 
  private:
+  void LoadHelp();
+  void ReleaseHelp();
+
   MenuStage& m_stage;
   int16_t m_helpPage = -1;
   _KQBMP m_helpMain;

@@ -13,7 +13,7 @@
 class MapScreen final : public MenuScreen {
  public:
   MapScreen(MenuStage& stage, MenuPictures& pictures, OutingChoice& choice)
-      : m_stage(stage), m_pictures(pictures), m_choice(choice) {}
+      : m_stage(stage), m_pictures(pictures), m_outingChoice(choice) {}
 
   // For a new outing or for resuming the saved one, by `why`; the menu breaks
   // up and the map forms out of it.
@@ -22,17 +22,20 @@ class MapScreen final : public MenuScreen {
   MenuRequest Tap(platform::Point at) override;
   void Leave() override {}
 
+  // The mosaic from the map back into the main menu, as its back button asks.
+  void ReturnToMenuFromMap();
+
  private:
+  MenuRequest OnMapTap(int x, int y);
   void LoadMapImages();
   void AdvanceWave(int region);
   void DrawMapOverlay();
   MenuRequest StartButtonStep();
-  void ReturnToMenuFromMap();
   void ReleaseMapImages();
 
   MenuStage& m_stage;
   MenuPictures& m_pictures;
-  OutingChoice& m_choice;
+  OutingChoice& m_outingChoice;
   bool m_resume = false;
   int32_t m_tick = 0;
   uint8_t m_goStep = 0;

@@ -11,9 +11,9 @@ class MenuPictures {
   explicit MenuPictures(MenuStage& stage) : m_stage(stage) {}
 
   // Those not held are read, then all brightened.
-  void Load();
+  void LoadMenuImages();
   // All three read whole, the title first, then brightened.
-  void Reload();
+  void LoadTitleAndMenuImages();
   // The title read afresh and brightened alone.
   void ReloadTitle();
   void Release();

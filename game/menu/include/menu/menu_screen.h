@@ -8,6 +8,7 @@
 enum class MenuRequest {
   kStay,
   kMainMenu,            // the screen has already drawn the menu it leaves for
+  kMainMenuFromMap,     // the map's back button: its transition to the menu is still to run
   kNewOutingMap,
   kResumeMap,
   kOptions,

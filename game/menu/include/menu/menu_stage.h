@@ -27,10 +27,13 @@ class MenuStage {
   const std::wstring& Directory() const { return m_dir; }
   std::wstring FilePath(const wchar_t* name) const { return m_dir + name; }
 
-  void PlayEffectFile(const wchar_t* name);
-  // Repeats `name` until the next loop or StopLoop.
+  // The settings, with "Config.cfg" in the program's folder.
+  void ReadSettings();
+  bool WriteSettings();
+
+  void PlayEffect(const wchar_t* name);
+  // Repeats `name` until the next loop; a null name stops it.
   void PlayLoop(const wchar_t* name);
-  void StopLoop();
   // The sound device opened once, so that the volume set from now on takes effect.
   void OpenSound();
   // The device volume for the volume level now set.

@@ -29,6 +29,7 @@ constexpr int32_t SCREEN_MAP_NEW = 4;
 constexpr int32_t SCREEN_MAP_LOAD = 5;
 constexpr int32_t SCREEN_CREDITS = 6;
 constexpr int32_t SCREEN_HELP = 7;
+constexpr int32_t SCREEN_BUSY = 256;  // the map's back button is running its transition
 
 constexpr uint32_t kMenuTimerId = 10;
 constexpr uint32_t kMenuTimerPeriodMs = 90;
@@ -57,7 +58,7 @@ class CMenuWnd : public platform::Window {
   int LitEntry() const { return m_titleMenu.LitEntry(); }
   bool OptionsPanelShown() const { return m_screen == SCREEN_OPTIONS && m_options.PanelShown(); }
   // What the map has chosen for the next outing.
-  const OutingChoice& Choice() const { return m_choice; }
+  const OutingChoice& ChosenOuting() const { return m_outingChoice; }
 
  private:
   MenuScreen* Current();
@@ -70,10 +71,10 @@ class CMenuWnd : public platform::Window {
   FrameServices& m_frame;
   MenuStage m_stage;
   MenuPictures m_pictures{m_stage};
-  OutingChoice m_choice;
+  OutingChoice m_outingChoice;
   TitleMenuScreen m_titleMenu{m_stage, m_pictures, m_frame};
   OptionsScreen m_options{m_stage, m_pictures};
-  MapScreen m_map{m_stage, m_pictures, m_choice};
+  MapScreen m_map{m_stage, m_pictures, m_outingChoice};
   CreditsScreen m_credits{m_stage, m_pictures, [this] { ReleaseFrontImages(); }};
   HelpScreen m_help{m_stage};
   int32_t m_screen = SCREEN_NONE;

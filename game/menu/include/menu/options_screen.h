@@ -34,6 +34,7 @@ class OptionsScreen final : public MenuScreen {
   enum class Opener { kMenu, kOuting };
 
   void SlideIn(Opener from);
+  void OnOptionsTap(int x, int y);
   void DrawOptions(_KQBMP* dst, int x, int y);
   void StepBrightness(bool up);
   void StepVolume(bool up);

@@ -6,9 +6,9 @@
 #include "menu/map_layout.h"
 
 struct OutingChoice {
-  uint8_t spot = 1;      // 1 to 4, a place of map_layout::kSpots
-  uint8_t timeSlot = 3;  // 1 to 4, a place of map_layout::kSlots
+  uint8_t m_spot = 1;      // 1 to 4, a place of map_layout::kSpots
+  uint8_t m_timeSlot = 3;  // 1 to 4, a place of map_layout::kSlots
 
-  constexpr int Scene() const { return spot >= 1 && spot <= 4 ? map_layout::kSpots[spot - 1].scene : 0; }
-  constexpr int Hour() const { return 6 * timeSlot; }
+  constexpr int Scene() const { return m_spot >= 1 && m_spot <= 4 ? map_layout::kSpots[m_spot - 1].scene : 0; }
+  constexpr int Hour() const { return 6 * m_timeSlot; }
 };

@@ -26,6 +26,7 @@ class TitleMenuScreen final : public MenuScreen {
 
  private:
   void PlayIntro();
+  MenuRequest OnMainMenuTap(int x, int y);
 
   MenuStage& m_stage;
   MenuPictures& m_pictures;
