@@ -51,7 +51,7 @@ void MenuStage::Close() {
   m_pBmpProc = nullptr;
 }
 
-void MenuStage::ReadSettings() { ReadSettingsFile(m_dir); }
+SettingsRead MenuStage::ReadSettings() { return ReadSettingsFile(m_dir); }
 
 bool MenuStage::WriteSettings() { return WriteSettingsFile(m_dir); }
 

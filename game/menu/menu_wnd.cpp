@@ -1,6 +1,5 @@
 #include "menu/menu_wnd.h"
 
-#include "platform/file.h"
 #include "platform/system.h"
 #include "shell/messages.h"
 
@@ -12,16 +11,18 @@ int CMenuWnd::Init(uint8_t /*flag*/) {
   if (!m_stage.Open(m_frame.GetDisplay())) return 0;
   m_screen = SCREEN_INTRO;
 
-  platform::File probe;
-  if (probe.Open(m_stage.FilePath(L"Config.cfg"), platform::File::Mode::kRead)) {
-    probe.Close();
-    m_stage.ReadSettings();
-  } else {
-    m_stage.WriteSettings();
-  }
+  // Only a first run writes the settings unasked. A file that is there but
+  // cannot be read is the player's: the defaults run, and it is replaced only
+  // when the player confirms the options.
+  const SettingsRead settings = m_stage.ReadSettings();
+  if (settings == SettingsRead::kMissing) m_stage.WriteSettings();
 
   platform::SeedRandom(platform::GetTickCount());
   m_stage.OpenSound();
+  if (settings == SettingsRead::kUnreadable) {
+    m_stage.PlayEffect(L"warn.shw");
+    platform::MessageBoxW(L"Could not read the settings!");
+  }
 
   SetTimer(kMenuTimerId, kMenuTimerPeriodMs);
   return 1;

@@ -30,6 +30,7 @@ class SettingsTest : public FrontEndTest {};
 TEST_F(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
   Launch();
   EXPECT_EQ(ReadBytes("Config.cfg"), kDefaultFile);
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
   EXPECT_EQ(Current(), kDefaults);
   EXPECT_EQ(menu_->Screen(), SCREEN_INTRO);
 }
@@ -102,7 +103,11 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
 TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenLeavesTheProgramRunningOnDefaults) {
   std::filesystem::create_directory(Path("Config.cfg"));
   Launch();
-  WriteSettingsFile(menu_->Directory());
+  // Said once at start; nothing is written over it unasked.
+  EXPECT_EQ(TraceFields("msgbox"), std::vector<std::string>{"Could not read the settings!"});
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"warn.shw"});
+  EXPECT_TRUE(platform::headless::TraceEvents("write").empty());
+  EXPECT_FALSE(WriteSettingsFile(menu_->Directory()));
   EXPECT_TRUE(std::filesystem::is_directory(Path("Config.cfg")));
   EXPECT_EQ(Current(), kDefaults);
   Tick();

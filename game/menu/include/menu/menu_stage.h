@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kqlib.h"
+#include "settings/settings.h"
 
 inline bool HoldsPixels(const _KQBMP& bmp) { return bmp.pBits != nullptr; }
 
@@ -28,7 +29,7 @@ class MenuStage {
   std::wstring FilePath(const wchar_t* name) const { return m_dir + name; }
 
   // The settings, with "Config.cfg" in the program's folder.
-  void ReadSettings();
+  SettingsRead ReadSettings();
   bool WriteSettings();
 
   void PlayEffect(const wchar_t* name);
