@@ -182,6 +182,11 @@ bool FileExists(const std::wstring& path) {
   return ::stat(ToUtf8(detail::ReadLocation(path)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool NoSuchFile(const std::wstring& path) {
+  struct stat info;
+  return ::stat(ToUtf8(detail::ReadLocation(path)).c_str(), &info) != 0 && errno == ENOENT;
+}
+
 // Only what the program wrote can go: never a file of the pack.
 bool RemoveFile(const std::wstring& path) {
   const std::string name = ToUtf8(detail::WriteLocation(path, false));

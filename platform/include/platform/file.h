@@ -43,6 +43,10 @@ class File {
 };
 
 bool FileExists(const std::wstring& path);
+// True only when nothing has the name where `path` is read from ("no such
+// file"); false for a folder, a FIFO or anything else in its place, and when
+// it cannot be told.
+bool NoSuchFile(const std::wstring& path);
 bool RemoveFile(const std::wstring& path);
 // Atomically puts `from` in the place of `to`.
 bool RenameOver(const std::wstring& from, const std::wstring& to);
