@@ -123,6 +123,39 @@ TEST_F(PackRules, MapWaterFramesKeepTheLandStill) {
   EXPECT_LT(changed, 240u * 320 / 3);  // the land does not
 }
 
+TEST_F(PackRules, MapHourButtonsShowTheirHour) {
+  // The four hour buttons of the map's panel, 6:00 to 24:00, as the map cuts
+  // them; the pressed panel's frame round each is left out.
+  const uint32_t slots[4][4] = {{29, 0, 36, 38}, {29, 38, 36, 39}, {65, 37, 40, 39}, {65, 0, 40, 38}};
+  for (const char* file : {"mwcu.shk", "mwcd.shk"}) {
+    const auto panel = Load(file);
+    double sunRow[4] = {};
+    std::size_t red[4] = {}, moon[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      std::size_t sun = 0;
+      for (uint32_t y = slots[i][1] + 5; y + 5 < slots[i][1] + slots[i][3]; ++y)
+        for (uint32_t x = slots[i][0] + 5; x + 5 < slots[i][0] + slots[i][2]; ++x) {
+          const uint16_t p = panel->At(x, y);
+          const int r = (p >> 8) & 0xF8, g = (p >> 3) & 0xFC, b = (p << 3) & 0xF8;
+          const bool yellow = r >= 240 && g >= 200 && g < 232 && b < 120, orange = r >= 240 && g >= 120 && g < 160 && b < 80;
+          if (yellow || orange) {
+            sunRow[i] += y - slots[i][1];
+            ++sun;
+          }
+          red[i] += orange;
+          moon[i] += r >= 232 && g >= 224 && b >= 160 && b < 184;
+        }
+      sunRow[i] = sun == 0 ? -1 : sunRow[i] / static_cast<double>(sun);
+    }
+    EXPECT_LT(sunRow[1], sunRow[0] - 4) << file << ": the noon sun stands higher than the morning one";
+    EXPECT_LT(sunRow[1], sunRow[2] - 4) << file << ": and higher than the evening one";
+    EXPECT_GT(red[2], 20u) << file << ": the evening sun is red";
+    EXPECT_EQ(red[0] + red[1] + red[3], 0u) << file;
+    EXPECT_GT(moon[3], 20u) << file << ": the moon at midnight";
+    EXPECT_EQ(sunRow[3], -1) << file << ": and no sun";
+  }
+}
+
 TEST_F(PackRules, StripsCutIntoEqualPieces) {
   const std::pair<const char*, uint32_t> strips[] = {{"number.shk", 10}, {"time.shk", 12}, {"pirami01.shk", 5}};
   for (const auto& [file, pieces] : strips) {
