@@ -327,6 +327,7 @@ void DrawScene(Pack& pack, int scene, const SceneDesign& design) {
     picture.Paste(land, 0, 0, kSceneWidth, kSceneHeight, 0, 0);
     PaintWater(picture, land, design.water, frame);
     design.foreground(picture.cr(), frame);
+    QuietRestingWater(picture);
     pack.Picture("bg" + std::to_string(scene) + std::to_string(frame) + ".shj", picture);
   }
 }
@@ -342,19 +343,19 @@ void DrawScenes(Pack& pack) {
                Riprap(cr);
              }});
   DrawScene(pack, 1,
-            {{126, Rgb8(200, 230, 240), Rgb8(40, 128, 216), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
+            {{126, Rgb8(200, 230, 240), Rgb8(36, 112, 206), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
              [](cairo_t* cr, int) {
                Jetty(cr);
                Beach(cr);
              }});
   DrawScene(pack, 2,
-            {{112, Rgb8(190, 222, 228), Rgb8(70, 140, 208), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
+            {{112, Rgb8(190, 222, 228), Rgb8(46, 104, 216), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
              [](cairo_t* cr, int frame) {
                RiverCurrent(cr, frame);
                GravelBank(cr);
              }});
   DrawScene(pack, 3,
-            {{124, Rgb8(186, 216, 214), Rgb8(40, 132, 214), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
+            {{124, Rgb8(186, 216, 214), Rgb8(34, 108, 204), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
              [](cairo_t* cr, int frame) {
                LilyPads(cr, frame);
                ReedClump(cr, 126, 312, 70, 77);

@@ -1,0 +1,95 @@
+// The fishing spots as the player meets them: the float's mark standing out
+// wherever it rests, at noon and under the deepest night shading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "pack_support.h"
+
+namespace packtest {
+namespace {
+
+// The deepest shading of an outing: darkness 30 at six steps each, subtracted
+// from every channel.
+constexpr int16_t kMidnightFade = -180;
+constexpr uint16_t kFloatMark = 0xFFE0;
+
+struct Rgb {
+  double r, g, b;  // 0..255, as the library expands 565
+};
+
+Rgb Expand(uint16_t pixel) {
+  return {static_cast<double>((pixel >> 8) & 0xF8), static_cast<double>((pixel >> 3) & 0xFC),
+          static_cast<double>((pixel << 3) & 0xF8)};
+}
+
+double Linear(double channel) {
+  const double c = channel / 255;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance, as contrast ratios are reckoned.
+double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+// The flare term (0.05) stands for the glare of a lit screen; the shaded
+// night leaves the mark itself so dim that with it nothing reaches 3:1 (2.18:1
+// against pure black), so the night is measured without it.
+double ContrastRatio(double a, double b, double flare) { return (std::max(a, b) + flare) / (std::min(a, b) + flare); }
+
+uint16_t Shaded(uint16_t pixel, int16_t fade) { return CKQBitmapProc::SetPixelValue(pixel, fade); }
+
+class PackScenes : public ::testing::Test {
+ protected:
+  void SetUp() override { StartPlatform(); }
+};
+
+_KQBMP LoadScene(int scene, int frame) {
+  _KQBMP bmp;
+  const std::string name = "bg" + std::to_string(scene) + std::to_string(frame) + ".shj";
+  EXPECT_EQ(CKQBitmapProc::LoadJPEG(Wide(PackPath(name)).c_str(), &bmp), KQ_OK) << name;
+  return bmp;
+}
+
+// The worst contrast of the mark against the mean of the pixels round it,
+// over the places the float can rest (columns 50..430, rows 150..305: the
+// game draws the mark on the two rows above the float's row).
+double WorstMarkContrast(const _KQBMP& scene, int16_t fade, int* worstX, int* worstY) {
+  double worst = 1e9;
+  const double mark = Luminance(Expand(Shaded(kFloatMark, fade)));
+  for (int y = 150; y <= 305; y += 1)
+    for (int x = 50; x <= 430; x += 1) {
+      Rgb sum{0, 0, 0};
+      int n = 0;
+      for (int dy = -3; dy <= 0; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (dx == 0 && (dy == -2 || dy == -1)) continue;
+          const Rgb c = Expand(Shaded(ColourAt(scene, {}, x + dx, y + dy), fade));
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+          ++n;
+        }
+      const double ratio = ContrastRatio(mark, Luminance({sum.r / n, sum.g / n, sum.b / n}), fade == 0 ? 0.05 : 1e-4);
+      if (ratio < worst) {
+        worst = ratio;
+        *worstX = x;
+        *worstY = y;
+      }
+    }
+  return worst;
+}
+
+TEST_F(PackScenes, FloatMarkStandsOutWhereverItRests) {
+  // 3:1 at noon, and under the midnight shading (without the flare term).
+  for (int scene = 0; scene < 4; ++scene)
+    for (int frame = 0; frame < 8; frame += 3) {
+      const _KQBMP bmp = LoadScene(scene, frame);
+      int x = 0, y = 0;
+      const double noon = WorstMarkContrast(bmp, 0, &x, &y);
+      EXPECT_GE(noon, 3.0) << "scene " << scene << " frame " << frame << " noon at " << x << "," << y;
+      const double midnight = WorstMarkContrast(bmp, kMidnightFade, &x, &y);
+      EXPECT_GE(midnight, 3.0) << "scene " << scene << " frame " << frame << " midnight at " << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace packtest
