@@ -16,8 +16,8 @@
 namespace packtest {
 namespace {
 
-// The hands' skin, and only theirs (the neck and ears are a shade darker).
-const uint16_t kHandColour = assetio::ToRgb565({236, 186, 146});
+// The gloves, which only the hands wear.
+const uint16_t kHandColour = assetio::ToRgb565({234, 230, 216});
 // The sprite's top left on the screen while the view stands at 120: the
 // game centres it on scene column 300 and stands it on the bottom row.
 constexpr int kSpriteLeft = 120, kSpriteTop = 220;

@@ -1,5 +1,6 @@
 // The fishing spots as the player meets them: the float's mark standing out
-// wherever it rests, at noon and under the deepest night shading.
+// wherever it rests, at noon and under the deepest night shading, enough of
+// each spot left bright at midnight, and reflections that fade out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,8 @@ double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0
 // night leaves the mark itself so dim that with it nothing reaches 3:1 (2.18:1
 // against pure black), so the night is measured without it.
 double ContrastRatio(double a, double b, double flare) { return (std::max(a, b) + flare) / (std::min(a, b) + flare); }
+// The brightness a viewer reads, 0..255.
+double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 uint16_t Shaded(uint16_t pixel, int16_t fade) { return CKQBitmapProc::SetPixelValue(pixel, fade); }
 
@@ -89,6 +92,26 @@ TEST_F(PackScenes, FloatMarkStandsOutWhereverItRests) {
       const double midnight = WorstMarkContrast(bmp, kMidnightFade, &x, &y);
       EXPECT_GE(midnight, 3.0) << "scene " << scene << " frame " << frame << " midnight at " << x << "," << y;
     }
+}
+
+// Share of an area brighter than 40 of 255 under the midnight shading.
+double LitShareAtMidnight(const _KQBMP& scene, int left, int top, int right, int bottom) {
+  int lit = 0, all = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      lit += Luma(Expand(Shaded(ColourAt(scene, {}, x, y), kMidnightFade))) > 40;
+      ++all;
+    }
+  return static_cast<double>(lit) / all;
+}
+
+TEST_F(PackScenes, MidnightLeavesTheBankAndTheWaterReadable) {
+  for (int scene = 0; scene < 4; ++scene) {
+    const _KQBMP bmp = LoadScene(scene, 0);
+    const double lower = LitShareAtMidnight(bmp, 0, 160, 479, 319), corner = LitShareAtMidnight(bmp, 240, 220, 359, 319);
+    EXPECT_GE(lower, 0.08) << "scene " << scene << ": the lower half";
+    EXPECT_GE(corner, 0.05) << "scene " << scene << ": the angler's corner";
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr Colour kVest = Rgb8(150, 138, 88);
 constexpr Colour kVestLit = Rgb8(186, 172, 116);
 constexpr Colour kVestShade = Rgb8(104, 94, 60);
 constexpr Colour kSkin = Rgb8(228, 178, 138);
-constexpr Colour kHandSkin = Rgb8(236, 186, 146);  // the hands alone: the tests find them by it
+constexpr Colour kGlove = Rgb8(234, 230, 216);  // pale cotton: not red at night; the hands alone, the tests find them by it
 constexpr Colour kHat = Rgb8(232, 210, 146);  // pale straw: it stays faintly lit at night
 constexpr Colour kHatShade = Rgb8(170, 146, 90);
 constexpr Colour kRim = Rgb8(255, 246, 218);
@@ -75,10 +75,10 @@ void Hand(cairo_t* cr, Point at) {
   SetColour(cr, ink::kOutline);
   cairo_fill(cr);
   cairo_arc(cr, at.x, at.y, 4, 0, 2 * kPi);
-  SetColour(cr, kHandSkin);
+  SetColour(cr, kGlove);
   cairo_fill(cr);
   cairo_arc(cr, at.x - 1.2, at.y - 1.2, 1.6, 0, 2 * kPi);
-  SetColour(cr, Shade(kSkin, 1.25));
+  SetColour(cr, ink::kWhite);
   cairo_fill(cr);
 }
 

@@ -28,7 +28,9 @@ void QuietRestingWater(Canvas& frame) {
   constexpr double kFade = 16;
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) {
-      const double dx = std::max({kRestLeft - x, x - kRestRight, 0}), dy = std::max({kRestTop - y, y - kRestBottom, 0});
+      // Below the resting water lies the bank, with an edge of its own: no fade there.
+      if (y > kRestBottom) break;
+      const double dx = std::max({kRestLeft - x, x - kRestRight, 0}), dy = std::max(kRestTop - y, 0);
       const double out = std::hypot(dx, dy) / kFade;
       if (out >= 1) continue;
       const double limit = kRestLuminance + (1 - kRestLuminance) * out * out * (3 - 2 * out);

@@ -29,7 +29,8 @@ double Calmness(int x, int y);
 // Where the float's mark can rest, and the pixels round it: columns 49..431,
 // rows 147..305. The game draws the mark as a pale yellow dash, so there the
 // picture is held at or below this luminance (3:1 against the mark, with room
-// for the JPEG), fading back to full brightness over a few pixels round it.
+// for the JPEG), fading back to full brightness over a few pixels above and to
+// the sides; below it lies the bank.
 constexpr int kRestLeft = 49, kRestRight = 431, kRestTop = 147, kRestBottom = 305;
 constexpr double kRestLuminance = 0.17;
 // Darkens what is brighter than that, keeping the blue that lets the water
