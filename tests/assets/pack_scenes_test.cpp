@@ -114,5 +114,40 @@ TEST_F(PackScenes, MidnightLeavesTheBankAndTheWaterReadable) {
   }
 }
 
+// The longest straight run of sharp brightness steps in the water between
+// the far shore and row 200, along the rows (a reflection's lower end) or
+// down the columns (its sides).
+int LongestStraightStep(const _KQBMP& bmp, int horizon, bool alongRows) {
+  auto luma = [&bmp](int x, int y) { return Luma(Expand(ColourAt(bmp, {}, x, y))); };
+  int longest = 0;
+  const int top = horizon + 3, bottom = 200;
+  if (alongRows) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0, run = 0; x < 480; ++x) {
+        run = std::fabs(luma(x, y + 1) - luma(x, y)) > 8 ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+  } else {
+    for (int x = 0; x + 1 < 480; ++x)
+      for (int y = top, run = 0; y < bottom; ++y) {
+        run = std::fabs(luma(x + 1, y) - luma(x, y)) > 8 ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+  }
+  return longest;
+}
+
+TEST_F(PackScenes, ReflectionsFadeOutWithoutAStraightEdge) {
+  // A reflection cut off shows as a long bar or side; shorter steps are
+  // ripples, foam and the river's streaks.
+  const int horizons[4] = {124, 126, 112, 124};
+  for (int scene = 0; scene < 4; ++scene)
+    for (int frame = 0; frame < 8; frame += 4) {
+      const _KQBMP bmp = LoadScene(scene, frame);
+      EXPECT_LT(LongestStraightStep(bmp, horizons[scene], true), 64) << "scene " << scene << " frame " << frame;
+      EXPECT_LT(LongestStraightStep(bmp, horizons[scene], false), 14) << "scene " << scene << " frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace packtest
