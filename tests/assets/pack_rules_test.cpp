@@ -82,6 +82,16 @@ TEST_F(PackRules, LogoSurvivesTheStrongestBrightening) {
   EXPECT_EQ(vanishing, 0u);
 }
 
+TEST_F(PackRules, OptionsPanelLeavesTheLogoWhole) {
+  // The logo stands at (14, 6) on the menu; the options panel opens over it
+  // from (45, 50).
+  const auto logo = Load("twslg01.shk");
+  std::size_t covered = 0;
+  for (uint32_t y = 50 - 6; y < logo->bmp.dwHeight; ++y)
+    for (uint32_t x = 45 - 14; x < logo->bmp.dwWidth; ++x) covered += logo->At(x, y) != 0xFFFF;
+  EXPECT_EQ(covered, 0u);
+}
+
 TEST_F(PackRules, FamiliesShareOneLayout) {
   const std::vector<std::vector<std::string>> families = {
       {"mwcu.shk", "mwcd.shk"}, {"mbtnmu.shk", "mbtnmd.shk"}, {"msa01.shk", "msa02.shk", "msa03.shk"},
