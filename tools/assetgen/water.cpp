@@ -25,6 +25,9 @@ double Gamma(double l) { return l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l,
 }  // namespace
 
 void QuietRestingWater(Canvas& frame) {
+  // Deep water's blue, in linear light, and its luminance.
+  static const double kDeep[3] = {Linear(38 / 255.0), Linear(104 / 255.0), Linear(214 / 255.0)};
+  static const double kDeepLuminance = 0.2126 * kDeep[0] + 0.7152 * kDeep[1] + 0.0722 * kDeep[2];
   constexpr double kFade = 16;
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) {
@@ -38,8 +41,11 @@ void QuietRestingWater(Canvas& frame) {
       const double r = Linear(p.r / 255.0), g = Linear(p.g / 255.0), b = Linear(p.b / 255.0);
       const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
       if (luminance <= limit) continue;
-      const double k = limit / luminance;  // the same for every channel: the colour keeps its hue
-      frame.Set(x, y, {Channel(Gamma(r * k)), Channel(Gamma(g * k)), Channel(Gamma(b * k)), p.a});
+      // Drawn towards deep water just enough to meet the limit: a glint
+      // becomes a paler blue, not a grey smudge.
+      const double t = (luminance - limit) / (luminance - kDeepLuminance);
+      auto towards = [t](double from, double to) { return Channel(Gamma(from + (to - from) * t)); };
+      frame.Set(x, y, {towards(r, kDeep[0]), towards(g, kDeep[1]), towards(b, kDeep[2]), p.a});
     }
 }
 
