@@ -94,6 +94,22 @@ TEST_F(PackScenes, FloatMarkStandsOutWhereverItRests) {
     }
 }
 
+TEST_F(PackScenes, LampsAreUnlitAtNoon) {
+  // The scene is the same picture by day and by night, so a lamp drawn
+  // glowing would glow at noon: no warm lamp-light colour above the water.
+  const int horizons[4] = {124, 126, 112, 124};
+  for (int scene = 0; scene < 4; ++scene) {
+    const _KQBMP bmp = LoadScene(scene, 0);
+    int glowing = 0;
+    for (int y = 0; y < horizons[scene]; ++y)
+      for (int x = 0; x < 480; ++x) {
+        const Rgb c = Expand(ColourAt(bmp, {}, x, y));
+        glowing += c.r >= 232 && c.g >= 196 && c.b <= 200 && c.r - c.b >= 56;
+      }
+    EXPECT_LT(glowing, 20) << "scene " << scene;
+  }
+}
+
 // Share of an area brighter than 40 of 255 under the midnight shading.
 double LitShareAtMidnight(const _KQBMP& scene, int left, int top, int right, int bottom) {
   int lit = 0, all = 0;

@@ -7,7 +7,7 @@ namespace assetgen {
 namespace {
 constexpr Colour kHorizonGlow = Rgb8(250, 238, 220);
 constexpr Colour kMoonFace = Rgb8(252, 252, 240);
-constexpr Colour kGlass = Rgb8(236, 242, 240);  // pale by day; the brightest thing left at night
+constexpr Colour kGlass = Rgb8(250, 253, 255);  // pale by day; with the moon, the brightest thing left at night
 constexpr Colour kFitting = Rgb8(72, 76, 82);
 constexpr Colour kTreeRim = Rgb8(236, 242, 214);
 }  // namespace

@@ -70,9 +70,9 @@ void Riprap(cairo_t* cr) {
     for (int i = 0; i < 36; ++i) {
       const double x = i * 14 + (row % 2) * 7 + 3 * Hash01(i, row, 31), y = kBankTop - 4 + row * 6;
       RoundedRect(cr, x, y, 12, 6, 2);
-      SetColour(cr, Mix(Rgb8(232, 230, 222), Rgb8(250, 248, 242), Hash01(i, row + 5, 31)));
+      SetColour(cr, Mix(Rgb8(230, 228, 220), Rgb8(240, 238, 230), Hash01(i, row + 5, 31)));
       cairo_fill(cr);
-      FillRect(cr, x + 2, y + 1, 6, 1, ink::kWhite);  // moonlit top edges
+      FillRect(cr, x + 2, y + 1, 6, 1, Rgb8(244, 244, 238));  // moonlit top edges
     }
   FillRect(cr, 0, kBankTop + 14, kSceneWidth, kSceneHeight - kBankTop - 14, Rgb8(238, 236, 228));
 }
@@ -243,7 +243,7 @@ void GravelBank(cairo_t* cr) {
     const double x = Hash01(i, 1, 71) * kSceneWidth, y = kBankTop - 2 + 16 * Hash01(i, 2, 71);
     const double r = 1.5 + 2 * Hash01(i, 3, 71);
     Ellipse(cr, x, y, r * 1.3, r);
-    SetColour(cr, Mix(Rgb8(150, 140, 124), Rgb8(250, 246, 234), Hash01(i, 4, 71)));
+    SetColour(cr, Mix(Rgb8(150, 140, 124), Rgb8(242, 238, 226), Hash01(i, 4, 71)));
     cairo_fill(cr);
     FillRect(cr, x - r * 0.6, y - r * 0.7, r * 0.8, 1, Rgb8(222, 216, 200));
   }
