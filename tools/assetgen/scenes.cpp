@@ -355,7 +355,7 @@ void DrawScenes(Pack& pack) {
                Jetty(cr);
              }});
   DrawScene(pack, 2,
-            {{112, Rgb8(190, 222, 228), Rgb8(46, 104, 216), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
+            {{112, Rgb8(190, 222, 228), Rgb8(32, 84, 212), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
              [](cairo_t* cr, int frame) {
                RiverCurrent(cr, frame);
                GravelBank(cr);
