@@ -3,6 +3,7 @@
 // the fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,10 +19,6 @@ namespace {
 
 // The gloves, which only the hands wear.
 const uint16_t kHandColour = assetio::ToRgb565({234, 230, 216});
-// The sprite's top left on the screen while the view stands at 120: the
-// game centres it on scene column 300 and stands it on the bottom row.
-constexpr int kSpriteLeft = 120, kSpriteTop = 220;
-
 struct Spot {
   double x, y;
 };
@@ -35,16 +32,19 @@ struct Frame {
   int whip;
 };
 
-std::vector<Spot> RodPixels(CGameWnd& game, const Frame& frame) {
+// The rod's pixels in sprite coordinates. The view stands at 120 here; the
+// game centres the sprite on scene column 300 and stands it on the bottom row.
+std::vector<Spot> RodPixels(CGameWnd& game, const Frame& frame, const _KQBMP& sprite) {
+  const int spriteLeft = 300 - static_cast<int>(sprite.dwWidth / 2) - 120, spriteTop = 320 - static_cast<int>(sprite.dwHeight);
   _KQBMP back;
   CKQBitmapProc::CreateBlankBitmap(&back, 240, 320, 16, 6);
   CKQBitmapProc::FillBitmap(&back, 0, 0, 240, 320, 0xFFFF);
   game.DrawRod(back, frame.base, frame.bend, frame.curve, frame.length, 1, frame.whip);
   std::vector<Spot> rod;
   const auto* pixels = static_cast<const uint16_t*>(static_cast<const void*>(back.pBits));
-  for (int y = kSpriteTop; y < 320; ++y)
-    for (int x = kSpriteLeft; x < kSpriteLeft + 120; ++x)
-      if (pixels[y * 240 + x] == 0x0000) rod.push_back({static_cast<double>(x - kSpriteLeft), static_cast<double>(y - kSpriteTop)});
+  for (int y = spriteTop; y < 320; ++y)
+    for (int x = std::max(0, spriteLeft); x < std::min(240, spriteLeft + static_cast<int>(sprite.dwWidth)); ++x)
+      if (pixels[y * 240 + x] == 0x0000) rod.push_back({static_cast<double>(x - spriteLeft), static_cast<double>(y - spriteTop)});
   return rod;
 }
 
@@ -115,7 +115,7 @@ TEST(PackAngler, BothHandsHoldTheRodTheGameDrawsOneAtTheButt) {
     SCOPED_TRACE(frame.file + " bend " + std::to_string(frame.bend));
     _KQBMP sprite;
     ASSERT_EQ(CKQBitmapProc::LoadBitmapW(Wide(PackPath(frame.file)).c_str(), &sprite, 0, 0), KQ_OK);
-    const std::vector<Spot> rod = RodPixels(game, frame), hands = Hands(sprite);
+    const std::vector<Spot> rod = RodPixels(game, frame, sprite), hands = Hands(sprite);
     ASSERT_FALSE(rod.empty());
     ASSERT_EQ(hands.size(), 2u);
     double buttRow = 0;

@@ -183,17 +183,20 @@ TEST_F(PackRules, GaugeBarIsUniformFromTopToBottom) {
 }
 
 TEST_F(PackRules, AnglerSpritesShareOneCanvasWithHandsOnTheRodBase) {
+  // 240 x 220: the figure in the middle of the lowest 100 rows, the rod's rim round it.
   struct Hands {
     const char* file;
     uint32_t x, y;  // rod base in sprite coordinates
   };
-  const Hands cases[] = {{"throw0.shk", 80, 80}, {"throw7.shk", 80, 80}, {"down0.shk", 50, 99},
-                         {"down1.shk", 40, 99},  {"down7.shk", 30, 99},  {"player00.shk", 25, 60},
-                         {"player10.shk", 40, 57}, {"player20.shk", 50, 57}, {"player30.shk", 70, 57}};
+  const Hands cases[] = {{"throw0.shk", 140, 200}, {"throw7.shk", 140, 200}, {"down0.shk", 110, 219},
+                         {"down1.shk", 100, 219},  {"down7.shk", 90, 219},  {"player00.shk", 85, 180},
+                         {"player10.shk", 100, 177}, {"player20.shk", 110, 177}, {"player30.shk", 130, 177},
+                         {"getfish0.shk", 120, 219}};
   for (const Hands& c : cases) {
     const auto sprite = Load(c.file);
-    EXPECT_EQ(sprite->bmp.dwWidth, 120u);
-    EXPECT_EQ(sprite->bmp.dwHeight, 100u);
+    EXPECT_EQ(sprite->bmp.dwWidth, 240u) << c.file;
+    EXPECT_EQ(sprite->bmp.dwHeight, 220u) << c.file;
+    if (std::string(c.file).rfind("getfish", 0) == 0) continue;  // no rod of the game's in the landing
     EXPECT_NE(sprite->At(c.x, c.y), 0x001F) << c.file << ": the rod base is not covered";
   }
 }

@@ -47,12 +47,18 @@ std::vector<FileRule> Build() {
   t.push_back(floatBody);
   t.push_back(Image("cammy.shk"));
   t.push_back(Keyed(Image("naksidae.shk"), kBlue));
+  // One canvas for every angler sprite, so that the figure never jumps; tall
+  // enough for the rod's rim above the figure.
+  constexpr std::uint32_t kAnglerWidth = 240, kAnglerHeight = 220;
   for (const char* family : {"throw", "down"})
-    for (int i = 0; i < 8; ++i) t.push_back(Keyed(Sized(family + std::to_string(i) + ".shk", 120, 100), kBlue));
+    for (int i = 0; i < 8; ++i)
+      t.push_back(Keyed(Sized(family + std::to_string(i) + ".shk", kAnglerWidth, kAnglerHeight), kBlue));
   for (int pose = 0; pose < 4; ++pose)
     for (int variant = 0; variant < 3; ++variant)
-      t.push_back(Keyed(Sized("player" + std::to_string(pose) + std::to_string(variant) + ".shk", 120, 100), kBlue));
-  for (int i = 0; i < 3; ++i) t.push_back(Keyed(Sized("getfish" + std::to_string(i) + ".shk", 120, 100), kBlue));
+      t.push_back(Keyed(Sized("player" + std::to_string(pose) + std::to_string(variant) + ".shk", kAnglerWidth,
+                              kAnglerHeight), kBlue));
+  for (int i = 0; i < 3; ++i)
+    t.push_back(Keyed(Sized("getfish" + std::to_string(i) + ".shk", kAnglerWidth, kAnglerHeight), kBlue));
   // The heads-up display; strips are cut by 8-bit blits.
   FileRule digits = Keyed(Depth8(Image("number.shk")), kNearWhite);
   digits.maxHeight = 13;

@@ -1,5 +1,7 @@
-// The angler, seen from behind on the near bank: 31 sprites on one 120 x 100
-// canvas (scene columns 240..359, rows 220..319). The game draws the rod before
+// The angler, seen from behind on the near bank: 31 sprites on one 240 x 220
+// canvas (scene columns 180..419, rows 100..319), the figure in the middle of
+// its lowest 100 rows and, round it, only the moonlit rim along the rod where
+// the game draws the rod the same every time. The game draws the rod before
 // the sprite, so each sprite puts one hand on the butt and the other a third of
 // the way up the rod the game draws with that sprite, the body hiding the rod
 // behind it. A rim of near-white light on the hat, shoulder, arms and along the
@@ -15,7 +17,11 @@
 namespace assetgen {
 
 namespace {
+// The figure's own area, the lowest rows of the sprite; coordinates below are in it.
 constexpr int kWidth = 120, kHeight = 100;
+// Rows of the sprite above the figure and columns either side of it, for the
+// rim along the upper rod.
+constexpr int kAbove = 120, kSide = 60;
 
 struct Point {
   double x, y;
@@ -190,8 +196,13 @@ void Figure(cairo_t* cr, const Pose& pose) {
   Hand(cr, pose.rightHand);
 }
 
-void WriteSprite(Pack& pack, const std::string& file, const Canvas& canvas) {
-  pack.Image(file, ToKeyed16(canvas, kKeyBlue));
+// The figure over what the sprite shows above it (nothing, or the rod's rim).
+void WriteSprite(Pack& pack, const std::string& file, const Canvas& figure, const Canvas* above = nullptr) {
+  Canvas sprite(kWidth + 2 * kSide, kAbove + kHeight);
+  if (above != nullptr) sprite.Paste(*above, 0, 0, sprite.width(), sprite.height(), 0, 0);
+  cairo_set_source_surface(sprite.cr(), figure.surface(), kSide, kAbove);
+  cairo_paint(sprite.cr());
+  pack.Image(file, ToKeyed16(sprite, kKeyBlue));
 }
 
 // A float and its bait lying on the bank where the game ends the line before the cast.
@@ -242,25 +253,30 @@ std::vector<Point> Middles(const std::vector<RodRow>& rows) {
   return points;
 }
 
-// Moonlight along the rod's upper left edge, where the body does not hide it.
-void RodRim(cairo_t* cr, const std::vector<RodRow>& rows) {
+// Moonlight along the rod's upper left edge, where the body does not hide
+// it, on a canvas of the whole sprite: up to its top where the game draws the
+// rod the same every time, only beside the figure where the pull bends it.
+enum class Rim { kWholeRod, kBesideFigure };
+void RodRim(Canvas& sprite, const std::vector<RodRow>& rows, Rim reach) {
+  cairo_t* cr = sprite.cr();
   SetColour(cr, kRim);
+  const int top = reach == Rim::kWholeRod ? -kAbove : 0;
   for (const RodRow& row : rows) {
-    if (row.y < 0 || row.y >= kHeight) continue;
-    cairo_rectangle(cr, row.left - 1, row.y, 1, 1);
+    if (row.y < top || row.y >= kHeight) continue;
+    cairo_rectangle(cr, row.left - 1 + kSide, row.y + kAbove, 1, 1);
   }
   cairo_fill(cr);
 }
 
 // A sprite drawn over the rod the game draws for it.
 void AnglerOnRod(Pack& pack, const std::string& file, const RodPose& rod, double lean, double twist,
-                 bool floatOnBank) {
-  Canvas canvas(kWidth, kHeight);
+                 bool floatOnBank, Rim rim) {
+  Canvas figure(kWidth, kHeight), above(kWidth + 2 * kSide, kAbove + kHeight);
   const std::vector<RodRow> rows = RodRows(rod);
-  RodRim(canvas.cr(), rows);
-  if (floatOnBank) FloatOnTheBank(canvas.cr(), {15, 95});
-  Figure(canvas.cr(), Holding(lean, twist, GripOn(Middles(rows))));
-  WriteSprite(pack, file, canvas);
+  RodRim(above, rows, rim);
+  if (floatOnBank) FloatOnTheBank(figure.cr(), {15, 95});
+  Figure(figure.cr(), Holding(lean, twist, GripOn(Middles(rows))));
+  WriteSprite(pack, file, figure, &above);
 }
 
 // A fish swinging on the line, head up: olive back, silver flank, forked tail.
@@ -315,15 +331,15 @@ void DrawAngler(Pack& pack) {
   // release the line runs to the float lying on the bank.
   for (int step = 0; step < 7; ++step)
     AnglerOnRod(pack, "throw" + std::to_string(step) + ".shk", {80, 80, step, static_cast<double>(step), 180},
-                -1.6 * step, -0.11 * step, true);
+                -1.6 * step, -0.11 * step, true, Rim::kWholeRod);
   // The last frame stays up while the line flies out, the whip spent (no
   // curve) and the bend growing from 7 to 16: held for the middle of that.
-  AnglerOnRod(pack, "throw7.shk", {80, 80, 12, 0.0, 180}, -9, -0.6, false);
+  AnglerOnRod(pack, "throw7.shk", {80, 80, 12, 0.0, 180}, -9, -0.6, false, Rim::kBesideFigure);
   // Lowering the rod to rest: its butt slides from column 50 down to 30 on the bottom edge.
   const int downButt[8] = {50, 40, 30, 30, 30, 30, 30, 30};
   for (int step = 0; step < 8; ++step)
     AnglerOnRod(pack, "down" + std::to_string(step) + ".shk", {downButt[step], 100, 60, 0.0, 165},
-                -8.0 - std::fmin(step, 5) * 1.2, -0.1 * std::fmin(step, 3), false);
+                -8.0 - std::fmin(step, 5) * 1.2, -0.1 * std::fmin(step, 3), false, Rim::kWholeRod);
   // Fighting: four leans following the pull, on the rod as the game bends it
   // for a fish straight out in front of the pose with the pen held still; only
   // the first of each three is ever drawn, the others are the same pose.
@@ -333,7 +349,7 @@ void DrawAngler(Pack& pack) {
   for (int pose = 0; pose < 4; ++pose)
     for (int variant = 0; variant < 3; ++variant)
       AnglerOnRod(pack, "player" + std::to_string(pose) + std::to_string(variant) + ".shk", fights[pose],
-                  fightLeans[pose], fightTwists[pose], false);
+                  fightLeans[pose], fightTwists[pose], false, Rim::kBesideFigure);
   // Landing: the game draws no rod or line here, so the rod, the line and a fish
   // are painted in: the rod sweeps up and back, the fish swings out of the
   // water and in towards the angler's free hand.
