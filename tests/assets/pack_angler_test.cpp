@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "no_frame.h"
 #include "pack_support.h"
 #include "play/game_wnd.h"
 #include "rgb565.h"
@@ -110,7 +111,8 @@ std::vector<Frame> Frames() {
 
 TEST(PackAngler, BothHandsHoldTheRodTheGameDrawsOneAtTheButt) {
   StartPlatform();
-  CGameWnd game;
+  tidewick::test::NoFrame noFrame;
+  CGameWnd game(noFrame);
   for (const Frame& frame : Frames()) {
     SCOPED_TRACE(frame.file + " bend " + std::to_string(frame.bend));
     _KQBMP sprite;
