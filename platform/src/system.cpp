@@ -16,6 +16,8 @@ std::wstring GetModuleFileNameW() { return detail::FindProgramLayout().modulePat
 
 std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
+std::wstring WritableDirectory() { return detail::FindProgramLayout().userDir; }
+
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Sleep(uint32_t ms) {

@@ -15,6 +15,11 @@ std::wstring GetModuleFileNameW();
 // (RuntimeOptions::userDir, and the installed lookup beside it).
 std::wstring ProgramDirectory();
 
+// Where the files the program writes go, with a trailing separator: the
+// program directory, or the user's folder beside an installed pack. Empty
+// when no folder can be named.
+std::wstring WritableDirectory();
+
 uint32_t GetTickCount();
 void Sleep(uint32_t ms);
 
