@@ -66,7 +66,7 @@ install_tree() {
 }
 
 # Root writes through the modes; the checksums catch a write either way.
-checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat -exec md5sum {} + | sort); }
+checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat ! -name tidewick.lock -exec md5sum {} + | sort); }
 volumes() { awk '$2 == "volume" { print $3 }' "$1"; }
 
 # play SCRIPT: one run from elsewhere, with $environment and $arguments.
@@ -111,8 +111,9 @@ plays_and_resumes() {
 
   local written
   written=$(files_written_since "$files_before")
-  [ "$written" = "$expected/Config.cfg $expected/savedata.dat " ] ||
-    fail "the runs wrote $written, not Config.cfg and savedata.dat in $expected"
+  # The lock file is made (empty) where the files are kept, and nowhere else.
+  [ "$written" = "$expected/Config.cfg $expected/savedata.dat $expected/tidewick.lock " ] ||
+    fail "the runs wrote $written, not Config.cfg, savedata.dat and tidewick.lock in $expected"
 }
 
 case $how in
