@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sanitizers' shadow memory and quarantine would count against the
+// converter: its memory is measured in the plain builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 struct ConverterRun {
   int status = -1;  // -1 for a signal
   std::string output;
@@ -40,6 +49,12 @@ ConverterRun Converter(const std::vector<std::string>& arguments, const fs::path
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // The labels' fonts keep fontconfig's caches to the end, which the leak checker would report.
+  std::string suppressions = "LSAN_OPTIONS=suppressions=" TIDEWICK_LSAN_SUPPRESSIONS;
+  std::vector<char*> envp{suppressions.data()};
+  for (char** variable = environ; *variable; ++variable)
+    if (std::strncmp(*variable, "LSAN_OPTIONS=", 13) != 0) envp.push_back(*variable);
+  envp.push_back(nullptr);
   const std::string log = (scratch / "converter.log").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -47,7 +62,7 @@ ConverterRun Converter(const std::vector<std::string>& arguments, const fs::path
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   ConverterRun run;
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
   int raw = 0;
@@ -59,6 +74,12 @@ ConverterRun Converter(const std::vector<std::string>& arguments, const fs::path
   // timeout waits for the converter, so its children's peak is the converter's.
   run.maxRssKb = usage.ru_maxrss;
   return run;
+}
+
+void ExpectPeakBelow(const ConverterRun& run, long megabytes) {
+  if (kMeasuresMemory) {
+    EXPECT_LT(run.maxRssKb, megabytes << 10);
+  }
 }
 
 std::string Contents(const fs::path& path) {
@@ -155,7 +176,7 @@ TEST_F(ConverterTest, InputsThatAreNotPlainFilesAreRefused) {
     const ConverterRun run = Run({input.find(".wav") != std::string::npos ? "wav-to-shw" : "png-to-shk", input, In("out")});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find(input), std::string::npos) << run.output;
-    EXPECT_LT(run.maxRssKb, 100 << 10);
+    ExpectPeakBelow(run, 100);
     EXPECT_FALSE(fs::exists(dir / "out"));
   }
 }
@@ -209,7 +230,7 @@ TEST_F(ConverterTest, ASheetTooLargeOrOfARefusedPictureExitsTwo) {
     const ConverterRun run = Run({"sheet", folder.string(), In("sheet.png"), "--width", pack.sheetWidth});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("--only"), std::string::npos) << run.output;
-    EXPECT_LT(run.maxRssKb, 256 << 10);
+    ExpectPeakBelow(run, 256);
     EXPECT_FALSE(fs::exists(dir / "sheet.png"));
   }
   const fs::path bomb = dir / "bomb";
@@ -234,7 +255,7 @@ TEST_F(ConverterTest, TheLargestSheetStaysWithinItsMemory) {
   const ConverterRun run = Run({"sheet", folder.string(), In("sheet.png"), "--width", "8192"});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_GT(fs::file_size(dir / "sheet.png"), 16u << 20);
-  EXPECT_LT(run.maxRssKb, 256 << 10);
+  ExpectPeakBelow(run, 256);
   std::printf("largest sheet: %ld MB at most in memory\n", run.maxRssKb >> 10);
 }
 
