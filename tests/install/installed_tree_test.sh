@@ -124,6 +124,10 @@ case $how in
     user=$work/home/.local/share/tidewick
     plays_and_resumes "$work/xdg/tidewick" XDG_DATA_HOME="$work/xdg" --
     rm -rf "$work/xdg"
+    # A base folder named in Latin-1, not UTF-8, is the folder used.
+    latin1=$work/$'caf\xe9'
+    plays_and_resumes "$latin1/tidewick" XDG_DATA_HOME="$latin1" --
+    rm -rf "$latin1"
     # An unset, empty or relative XDG_DATA_HOME means ~/.local/share.
     plays_and_resumes "$user" -u XDG_DATA_HOME --
     for folder in "$work/home/.local" "$work/home/.local/share" "$user"; do
