@@ -179,6 +179,11 @@ TEST_F(ConverterTest, InputsThatAreNotPlainFilesAreRefused) {
     ExpectPeakBelow(run, 100);
     EXPECT_FALSE(fs::exists(dir / "out"));
   }
+  // Nor is an output: a rename would put a device or a FIFO aside.
+  Put(dir / "picture.shk", TwImageOf(4, 4));
+  const ConverterRun run = Run({"shk-to-png", In("picture.shk"), In("fifo.png")});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.png"));
 }
 
 // The replace the game uses: on a full disk the old file stays byte for byte.

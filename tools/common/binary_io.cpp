@@ -14,17 +14,20 @@ Bytes ReadFileBytes(const std::string& path) {
   // missing file; the open below refuses them again should the name change.
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) throw AssetError("cannot open " + path);
-  if (!S_ISREG(info.st_mode)) throw RefusedInput(path + " is not a regular file");
+  if (!S_ISREG(info.st_mode)) throw RefusedFile(path + " is not a regular file");
   platform::File file;
   if (!file.Open(platform::FromUtf8(path), platform::File::Mode::kRead)) throw AssetError("cannot open " + path);
   if (file.Size() > kMostInputBytes)
-    throw RefusedInput(path + " is larger than " + std::to_string(kMostInputBytes >> 20) + " MB");
+    throw RefusedFile(path + " is larger than " + std::to_string(kMostInputBytes >> 20) + " MB");
   Bytes bytes;
   if (!file.ReadAll(kMostInputBytes, &bytes)) throw AssetError("cannot read " + path);
   return bytes;
 }
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw RefusedFile(path + " is not a regular file: nothing was written");
   if (bytes.size() > UINT32_MAX ||
       !platform::WriteFileAtomically(platform::FromUtf8(path), bytes.data(), static_cast<std::uint32_t>(bytes.size())))
     throw AssetError("cannot write " + path + ": it is left as it was");

@@ -135,7 +135,7 @@ RgbImage DecodeJpeg(const Bytes& bytes) {
     case Decoded::kPicture: break;
     case Decoded::kBroken: throw AssetError(std::string("not a usable JPEG picture: ") + message);
     case Decoded::kTooManyScans:
-      throw RefusedInput("a JPEG picture of more than " + std::to_string(platform::image::kMostJpegScans) +
+      throw RefusedFile("a JPEG picture of more than " + std::to_string(platform::image::kMostJpegScans) +
                          " scans, more than the game decodes");
   }
   return image;

@@ -12,7 +12,7 @@ constexpr int kPackJpegQuality = 94;
 constexpr std::uint32_t kMaxJpegWidth = 1024, kMaxJpegHeight = 768;
 
 Bytes EncodeJpeg(const RgbImage& image, int quality);
-// RefusedInput for a picture of more scans than the game decodes.
+// RefusedFile for a picture of more scans than the game decodes.
 RgbImage DecodeJpeg(const Bytes& bytes);
 
 }  // namespace assetio

@@ -79,7 +79,7 @@ Picture LoadPicture(const std::filesystem::path& path, const assetio::Palette* p
       picture.tile.note = std::to_string(image.bitsPerPixel) + "-bit " + std::to_string(image.width) + "x" +
                           std::to_string(image.height);
     }
-  } catch (const assetio::RefusedInput&) {
+  } catch (const assetio::RefusedFile&) {
     throw;
   } catch (const assetio::AssetError& error) {
     picture.tile.note = error.what();
@@ -165,7 +165,7 @@ assetio::Bytes ContactSheet(const std::string& packDirectory, const SheetOptions
   }
   const std::int64_t sheetHeight = y + rowHeight + kGap;
   if (sheetHeight > kMostSheetSide || sheetHeight * options.width > kMostSheetPixels)
-    throw assetio::RefusedInput("the sheet of " + std::to_string(files.size()) + " pictures would be more than " +
+    throw assetio::RefusedFile("the sheet of " + std::to_string(files.size()) + " pictures would be more than " +
                                 std::to_string(options.width) + " x " + std::to_string(kMostSheetSide) +
                                 " or " + std::to_string(kMostSheetPixels >> 20) +
                                 " million pixels: choose fewer with --only, or use --half");

@@ -27,7 +27,7 @@ constexpr std::uint64_t kMostTilePixels = 4 << 20;
 
 // Reads every .shk and .shj of the directory, in name order; unreadable files
 // appear as a red box with the error, so the sheet shows what is broken too.
-// assetio::RefusedInput, before the sheet is allocated, for a sheet over the
+// assetio::RefusedFile, before the sheet is allocated, for a sheet over the
 // limits above or an input the readers refuse (not a regular file, too large,
 // a JPEG of more scans than the game decodes).
 assetio::Bytes ContactSheet(const std::string& packDirectory, const SheetOptions& options);

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::fprintf(stderr, "kqconvert: %s\n%s", error.what(), kUsage);
     return 2;
-  } catch (const assetio::RefusedInput& error) {
+  } catch (const assetio::RefusedFile& error) {
     std::fprintf(stderr, "kqconvert: %s\n", error.what());
     return 2;
   } catch (const std::exception& error) {
