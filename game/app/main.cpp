@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   // One program per data folder, taken before the settings are read: a second
   // copy would write its stale view of the save over the first one's.
   if (platform::LockFolder(platform::WritableDirectory(), L"tidewick.lock") == platform::FolderLock::kInUse) {
+    std::fprintf(stderr, "tidewick: another Tidewick uses %s\n", platform::ToUtf8(platform::WritableDirectory()).c_str());
     platform::MessageBoxW(L"Tidewick is already running.");
     platform::Shutdown();
     return 1;

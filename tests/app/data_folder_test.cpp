@@ -85,6 +85,7 @@ TEST_F(DataFolderTest, ASecondProgramOnTheFolderStopsAndWritesNothing) {
   const std::string trace = (side / "second.trace").string();
   const ProgramRun second = RunHeadless(trace);
   EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find("another Tidewick uses " + dir.PathUtf8()), std::string::npos) << second.output;
   EXPECT_NE(Contents(trace).find(kBusy), std::string::npos) << Contents(trace);
   EXPECT_EQ(WrittenFiles(folder), before);
 
