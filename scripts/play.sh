@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tidewick with its asset pack and starts it. Extra arguments go to the program.
+# Builds the game, its library and its asset pack (the `play` preset: no
+# tests, benchmarks, fuzzers or reference) and starts it. Extra arguments go
+# to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-exec build/default/out/tidewick "$@"
+scripts/deps.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play
+exec build/play/out/tidewick "$@"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the browser build and its tests need beyond scripts/deps.sh: Debian's
-# emscripten and chromium, brotli, the browser-test tools from the lock file, and
+# emscripten and chromium, brotli, rsvg-convert, the browser-test tools from the lock file, and
 # the C libraries built for WebAssembly. As root it installs what is missing;
 # otherwise it prints the one line to run.
 set -euo pipefail
@@ -8,7 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 # chromium-sandbox: without it a user other than root has no browser where the
 # kernel refuses user namespaces (a container, a chroot, a hardened sysctl).
-PACKAGES=(emscripten chromium chromium-sandbox dpkg-dev brotli)
+# librsvg2-bin: the installed app's icon sizes, drawn from the game's SVG.
+PACKAGES=(emscripten chromium chromium-sandbox dpkg-dev brotli librsvg2-bin)
 # A node from elsewhere may bring its own npm, which Debian's would clash with.
 command -v npm > /dev/null || PACKAGES+=(npm)
 

@@ -8,4 +8,4 @@ cmake --preset web > /dev/null
 jobs=$(nproc)
 CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset web -j "$jobs"
 ctest --preset web --timeout 300
-node --test web/test/page.test.mjs web/test/game.test.mjs
+node --test web/test/page.test.mjs web/test/game.test.mjs web/test/screen.test.mjs web/test/app.test.mjs web/test/tabs.test.mjs

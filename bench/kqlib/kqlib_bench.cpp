@@ -10,6 +10,7 @@
 #include <turbojpeg.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "present_internal.h"
+#include "frame_scale.h"
 #include "simd_level.h"
 #include "sprites.h"
 
@@ -38,7 +40,6 @@ using bench::kKey;
 using bench::kWidth;
 
 constexpr size_t kFrameBytes = kWidth * kHeight * 2;
-constexpr uint32_t kNoKey = 0x10000000;
 
 struct Goal {
   const char* text;  // as the table shows it; empty: reported only
@@ -189,7 +190,7 @@ void PlatformPresentRows() {
                 : "KQBlit + end of draw through the platform, upright vs memcpy",
         {"", 0, false},
         [lib, frame, presents] {
-          lib->KQBlit(frame.get(), 0, 0, 0, 0, kNoKey);
+          lib->KQBlit(frame.get(), 0, 0, 0, 0, kNoColourKey);
           if (++*presents % 1024 == 0) platform::headless::ClearTrace();
         },
         Memcpy(),
@@ -199,6 +200,59 @@ void PlatformPresentRows() {
           return true;
         });
     lib->KQFini();
+  }
+}
+
+// The desktop's own scaling of a frame into a window's 32-bit pixels, on the
+// kernel of the unit forced (the widest the platform has at or below it),
+// against SDL converting as many 16-bit pixels as the window shows. SDL
+// widens a channel by a rounded product, off by one now and then; the check
+// holds ours to the exact widening and SDL's to within one step of it.
+void FrameScaleRows() {
+  const char* asked = kqlib::SimdLevelName(kqlib::ActiveSimdLevel());
+  platform::detail::FrameScaleKernel kernel = platform::detail::UsableFrameScaleKernels().front();
+  for (const auto& usable : platform::detail::UsableFrameScaleKernels()) {
+    if (kqlib::ActiveSimdLevel() >= kqlib::SimdLevel::kAvx2 || std::strcmp(usable.unit, asked) == 0) kernel = usable;
+  }
+  for (int scale : {1, 3, 4}) {
+    struct Work {
+      std::vector<uint16_t> frame = Frame();
+      std::vector<uint16_t> wide;
+      std::vector<uint32_t> ours, peer;
+    };
+    auto w = std::make_shared<Work>();
+    const size_t outPixels = static_cast<size_t>(kWidth) * kHeight * scale * scale;
+    w->ours.resize(outPixels);
+    w->peer.resize(outPixels);
+    w->wide.resize(outPixels);
+    const ptrdiff_t pitch = static_cast<ptrdiff_t>(kWidth) * scale;
+    for (size_t i = 0; i < outPixels; ++i) {
+      const size_t x = i % pitch / scale, y = i / pitch / scale;
+      w->wide[i] = w->frame[y * kWidth + x];
+    }
+    const std::string row = "frame scale x" + std::to_string(scale) + " (" + kernel.unit +
+                            ") vs a 16->32-bit copy of the window's size";
+    Report(
+        row, {"<= 1.3", 1.3, false},
+        [w, kernel, scale, pitch] {
+          for (int y = 0; y < kHeight; ++y)
+            kernel.scaleRow(w->frame.data() + y * kWidth, kWidth, scale, w->ours.data() + y * scale * pitch, pitch);
+        },
+        [w, pitch, scale] {
+          SDL_ConvertPixels(static_cast<int>(pitch), kHeight * scale, SDL_PIXELFORMAT_RGB565, w->wide.data(),
+                            static_cast<int>(pitch) * 2, SDL_PIXELFORMAT_ARGB8888, w->peer.data(),
+                            static_cast<int>(pitch) * 4);
+        },
+        [w] {
+          for (size_t i = 0; i < w->ours.size(); ++i) {
+            const uint32_t exact = platform::detail::Rgb565ToXrgb(w->wide[i]);
+            if (w->ours[i] != exact) return false;
+            for (int shift = 0; shift < 32; shift += 8) {
+              if (std::abs(int((exact >> shift) & 0xFF) - int((w->peer[i] >> shift) & 0xFF)) > 1) return false;
+            }
+          }
+          return true;
+        });
   }
 }
 
@@ -407,5 +461,6 @@ int main(int argc, char** argv) {
   EffectRows();
   JpegRow(packDir);
   PlatformPresentRows();
+  FrameScaleRows();
   return failed ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 const char kUsage[] =
     "usage: tidewick [--scale N] [--fullscreen] [--keep-running] [--dir DIR] [--trace FILE]\n"
     "       tidewick --headless --script FILE [--trace FILE] [--dir DIR] [--timing]\n"
+    "       tidewick --help | --version\n"
     "  --scale N      show the 240 x 320 screen N times larger (1 to 8; default: the largest that fits, at most 4)\n"
     "  --fullscreen   start full screen (F11 toggles)\n"
     "  --keep-running let the game run on while its window is minimised or in the background\n"
@@ -14,7 +15,10 @@ const char kUsage[] =
     "  --script FILE  the input script (wait MS, down/move/up/tap X Y, shot FILE.png, end)\n"
     "  --trace FILE   write every service call (frames, sounds, timers, files...) to FILE\n"
     "  --timing       report how many ticks per second the script ran in real time\n"
-    "  --version      print the version and end\n";
+    "  --help, -h     print this summary and end\n"
+    "  --version      print the version and end\n"
+    "Exit status: 0 done, 1 cannot start (no asset pack, no window), 2 a malformed command line or script,\n"
+    "3 a screenshot of the script could not be written.\n";
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {
   *line = CommandLine{};

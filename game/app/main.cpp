@@ -18,8 +18,7 @@ constexpr int kScreenshotFailedStatus = 3;
 // Every pack holds it; without the pack the program would only stack up message boxes.
 constexpr wchar_t kPackMarker[] = L"palette.shp";
 
-bool AssetPackPresent(bool chosenDir) {
-  const std::wstring dir = platform::ProgramDirectory();
+bool AssetPackPresent(const std::wstring& dir, bool chosenDir) {
   if (platform::FileExists(dir + kPackMarker)) return true;
   // Without --dir the program also looked in ../share/tidewick/, an installed pack.
   std::fprintf(stderr,
@@ -65,11 +64,7 @@ int main(int argc, char** argv) {
   options.fullScreen = line.fullScreen;
   options.keepRunning = line.keepRunning;
   // Checked before the window opens, so a missing pack costs one clear line.
-  platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless,
-                                           .programDir = options.programDir,
-                                           .packMarker = options.packMarker,
-                                           .keepTraceInMemory = false});
-  if (!AssetPackPresent(!line.dir.empty())) return 1;
+  if (!AssetPackPresent(platform::ProgramDirectory(options), !line.dir.empty())) return 1;
   if (!platform::Start(options)) {
     std::fprintf(stderr, "tidewick: cannot open the game window\n");
     return 1;

@@ -181,7 +181,7 @@ void CMenuWnd::Fade(_KQBMP* bmp, int amount, int keyFlag, uint16_t key) {
 void CMenuWnd::Present() { PresentBitmap(m_pBack); }
 
 void CMenuWnd::PresentBitmap(_KQBMP* bmp) {
-  if (m_pLib != nullptr) m_pLib->KQBlit(bmp, 0, 0, 0, 0, 0x10000000);
+  if (m_pLib != nullptr) m_pLib->KQBlit(bmp, 0, 0, 0, 0, kNoColourKey);
 }
 
 void CMenuWnd::DrawMainMenuFrame() {

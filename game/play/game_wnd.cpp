@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint32_t kSoundFlags = platform::kSoundAsync | platform::kSoundFilename;
-constexpr uint32_t kPresentFlags = 0x10000000;
 
 // The directory of a program path, with exactly one trailing separator.
 std::wstring DirectoryOf(std::wstring path) {
@@ -58,7 +57,7 @@ std::wstring CGameWnd::FilePath(const wchar_t* name) const { return m_dir + name
 void CGameWnd::PlaySoundFile(const wchar_t* name) { platform::PlaySoundW(FilePath(name).c_str(), kSoundFlags); }
 
 void CGameWnd::Present(_KQBMP& frame) {
-  if (m_lib != nullptr) m_lib->KQBlit(&frame, 0, 0, 0, 0, kPresentFlags);
+  if (m_lib != nullptr) m_lib->KQBlit(&frame, 0, 0, 0, 0, kNoColourKey);
 }
 
 void CGameWnd::DrawOnAnglerSpot(_KQBMP& sprite) {

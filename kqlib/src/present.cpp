@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kNoKey = 0x10000000;
-
 using kqlib::Look;
 using kqlib::Surface;
 
@@ -124,7 +122,7 @@ uint32_t CKQLib::KQBlit(_KQBMP* bitmap, int srcX, int srcY, int right, int botto
   if (r > width || b > height) return KQERR_FORMAT;
   if (bitmap->wBitCount != 16 && bitmap->wBitCount != 8) return KQ_OK;
 
-  Look look{key != kNoKey, CKQBitmapProc::KQ24RGB16Short(key, 6), m_bBrightnessOn != 0, m_nBrightness};
+  Look look{key != kNoColourKey, CKQBitmapProc::KQ24RGB16Short(key, 6), m_bBrightnessOn != 0, m_nBrightness};
   const uint16_t* table = nullptr;
   if (bitmap->wBitCount == 8) {
     table = kqlib::CurrentPaletteTable();

@@ -29,11 +29,6 @@ class Backend {
   // Milliseconds since Start; every timestamp (trace, timers, GetTickCount)
   // reads it. It never goes backwards.
   virtual uint64_t Now() = 0;
-  // Called by the timers before they deliver an expiry due at `ms`, and by
-  // the headless driver at the end of a wait: a clock that moves only when
-  // told moves on to `ms` unless it is past it already; a real clock already
-  // is, and does nothing.
-  virtual void ReachTime(uint64_t ms) = 0;
   // Called by platform::Sleep, after the trace recorded it: let `ms` pass
   // without delivering anything to the program, keeping the OS (window,
   // browser) responsive meanwhile.
@@ -59,7 +54,7 @@ class Backend {
   virtual void ShowMessage(const std::string& text) = 0;
 
   // Called by RunMessageLoop: deliver input (through DeliverPen) and due
-  // timers (through FireDueTimers) until the user closes the program;
+  // timers (through RunWaitAndFire) until the user closes the program;
   // returns the exit status. A backend driven from outside returns at once.
   virtual int RunMessageLoop() = 0;
 };

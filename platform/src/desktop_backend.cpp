@@ -1,5 +1,5 @@
-// The desktop backend: one SDL window showing the display at an integer scale;
-// the left mouse button is the stylus, Esc the handheld's back key.
+#include "desktop_backend.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(TIDEWICK_WITH_XLIB)
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "activation.h"
 #include "away_clock.h"
-#include "backend_registry.h"
 #include "desktop_audio.h"
 #include "hang_up.h"
 #include "key_input.h"
@@ -18,8 +18,8 @@
 #include "platform/display.h"
 #include "platform/window.h"
 #include "platform/window_scale.h"
-#include "timers.h"
 #include "trace.h"
+#include "wait_and_fire.h"
 
 namespace platform::detail {
 namespace {
@@ -86,7 +86,6 @@ class DesktopBackend final : public Backend {
   // Real time, counted from the first reading in the process, less the time
   // the player was away: it stands still meanwhile.
   uint64_t Now() override { return clock_.Now(SinceFirstCall()); }
-  void ReachTime(uint64_t) override {}
 
   void Sleep(uint32_t ms) override {
     // Keeps the window alive without dispatching anything to the program.
@@ -116,18 +115,8 @@ class DesktopBackend final : public Backend {
   }
 
   int RunMessageLoop() override {
-    while (!closing_) {
-      const uint64_t now = Now();
-      const uint64_t due = clock_.Away() ? UINT64_MAX : NextTimerDue();
-      const int timeout = due <= now ? 0 : static_cast<int>(std::min<uint64_t>(due - now, 100));
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, timeout)) {
-        Handle(event);
-        while (!closing_ && SDL_PollEvent(&event)) Handle(event);
-      }
-      if (HungUp()) closing_ = true;
-      if (!closing_ && !clock_.Away()) FireDueTimers(Now());
-    }
+    // A tenth of a second at most between two looks at the clock.
+    RunWaitAndFire(*this, clock_, 100, [this](uint32_t ms) { return WaitAndHandle(ms); });
     // The caller ends the program the orderly way, closing the display first.
     return 0;
   }
@@ -233,6 +222,16 @@ class DesktopBackend final : public Backend {
   // Minimised or without the focus, the program's clock stands still.
   void UpdateAway() { clock_.SetAway(!keepRunning_ && (minimised_ || !focused_), SinceFirstCall()); }
 
+  bool WaitAndHandle(uint32_t ms) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(ms))) {
+      Handle(event);
+      while (!closing_ && SDL_PollEvent(&event)) Handle(event);
+    }
+    if (HungUp()) closing_ = true;
+    return !closing_;
+  }
+
   void Handle(const SDL_Event& event) {
     Point p;
     switch (event.type) {
@@ -262,7 +261,6 @@ class DesktopBackend final : public Backend {
         if (event.key.keysym.sym == SDLK_ESCAPE) DeliverKey(kKeyEscape);
         break;
       case SDL_WINDOWEVENT: {
-        Window* frame = GetMainWnd();
         switch (event.window.event) {
           case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
           case SDL_WINDOWEVENT_EXPOSED:
@@ -282,18 +280,12 @@ class DesktopBackend final : public Backend {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused_ = true;
             UpdateAway();
-            if (frame) {
-              frame->OnActivate(kActive, nullptr, false);
-              frame->OnSetFocus(nullptr);
-            }
+            DeliverActivation(true);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;
             UpdateAway();
-            if (frame) {
-              frame->OnActivate(kInactive, nullptr, false);
-              frame->OnKillFocus(nullptr);
-            }
+            DeliverActivation(false);
             break;
           default: break;
         }
@@ -317,8 +309,8 @@ class DesktopBackend final : public Backend {
   AwayClock clock_;
 };
 
-const BackendRegistration kDesktop{BackendKind::kInteractive,
-                                   []() -> std::unique_ptr<Backend> { return std::make_unique<DesktopBackend>(); }};
-
 }  // namespace
+
+std::unique_ptr<Backend> MakeDesktopBackend() { return std::make_unique<DesktopBackend>(); }
+
 }  // namespace platform::detail

@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "display_state.h"
+#include "headless_backend.h"
 #include "pen_input.h"
 #include "platform/display.h"
 #include "png_writer.h"
@@ -17,9 +18,13 @@ uint32_t Now() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Wait(uint32_t ms) {
   const uint64_t until = detail::ActiveBackend().Now() + ms;
-  // A handler that sleeps past `until` leaves the expiries it skipped to the next wait.
-  detail::FireDueTimers(until);
-  detail::ActiveBackend().ReachTime(until);
+  // Each timer fires with the clock at its expiry. A handler that sleeps past
+  // `until` leaves the expiries it skipped to the next wait.
+  for (uint64_t due = detail::NextTimerDue(); due <= until; due = detail::NextTimerDue()) {
+    detail::ReachHeadlessTime(due);
+    detail::FireNextDueTimer(until);
+  }
+  detail::ReachHeadlessTime(until);
 }
 
 void PenDown(int x, int y) { detail::DeliverPen(detail::PenEvent::kDown, Point{x, y}); }

@@ -1,21 +1,27 @@
-// The headless backend: a virtual clock that moves only when told, frames and
-// sounds that go nowhere but into the trace. Driven by platform::headless.
-#include <algorithm>
-#include <memory>
+#include "headless_backend.h"
 
-#include "backend_registry.h"
+#include <algorithm>
 
 namespace platform::detail {
 namespace {
 
+// One clock for the process, as the driver reaches it without asking which
+// backend is active.
+uint64_t& VirtualNow() {
+  static uint64_t now = 0;
+  return now;
+}
+
 class HeadlessBackend final : public Backend {
  public:
+  // Every start makes a new backend, whose clock begins at 0.
+  HeadlessBackend() { VirtualNow() = 0; }
+
   bool Start(const RuntimeOptions&) override { return true; }
   void Stop() override {}
 
-  uint64_t Now() override { return now_; }
-  void ReachTime(uint64_t ms) override { now_ = std::max(now_, ms); }
-  void Sleep(uint32_t ms) override { now_ += ms; }
+  uint64_t Now() override { return VirtualNow(); }
+  void Sleep(uint32_t ms) override { VirtualNow() += ms; }
 
   void Present(const uint16_t*) override {}
 
@@ -27,13 +33,12 @@ class HeadlessBackend final : public Backend {
   void ShowMessage(const std::string&) override {}
 
   int RunMessageLoop() override { return 0; }
-
- private:
-  uint64_t now_ = 0;
 };
 
-const BackendRegistration kHeadless{BackendKind::kHeadless,
-                                    []() -> std::unique_ptr<Backend> { return std::make_unique<HeadlessBackend>(); }};
-
 }  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+void ReachHeadlessTime(uint64_t ms) { VirtualNow() = std::max(VirtualNow(), ms); }
+
 }  // namespace platform::detail

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "platform/file.h"
-#include "platform/runtime_options.h"
 
 namespace platform::detail {
 namespace {
@@ -56,8 +55,7 @@ std::wstring NameInPack(const std::wstring& path, const ProgramLayout& layout) {
 
 }  // namespace
 
-ProgramLayout FindProgramLayout() {
-  const RuntimeOptions& options = Options();
+ProgramLayout FindProgramLayout(const RuntimeOptions& options) {
   auto layout = [&options](std::wstring module, std::wstring packDir, std::wstring userDir) {
     if (!options.userDir.empty()) userDir = WithSeparator(options.userDir);
     return ProgramLayout{std::move(module), std::move(packDir), std::move(userDir)};
@@ -79,6 +77,8 @@ ProgramLayout FindProgramLayout() {
   // A portable copy, the build tree, or no pack anywhere (which the program reports).
   return layout(program, ownDir, ownDir);
 }
+
+ProgramLayout FindProgramLayout() { return FindProgramLayout(Options()); }
 
 // Every folder made on the way is private to the user, as the base directory
 // rules ask; folders already there are left as they are.

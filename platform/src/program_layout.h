@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/runtime_options.h"
+
 namespace platform::detail {
 
 struct ProgramLayout {
@@ -14,8 +16,10 @@ struct ProgramLayout {
   std::wstring userDir;
 };
 
-// Looked up from the last Start's options and the running program on every
-// call: a few system calls, and never stale across Starts.
+// Looked up from the options and the running program on every call: a few
+// system calls, and never stale across Starts.
+ProgramLayout FindProgramLayout(const RuntimeOptions& options);
+// As the last Start's options lay it out.
 ProgramLayout FindProgramLayout();
 
 // Makes `dir` (with a trailing separator) and any folder above it that is

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "backend.h"
-#include "backend_registry.h"
+#include "backend_table.h"
 #include "display_state.h"
 #include "pen_input.h"
 #include "platform/file.h"

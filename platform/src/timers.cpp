@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backend.h"
-#include "window_registry.h"
 
 namespace platform::detail {
 namespace {
@@ -17,6 +16,7 @@ struct Timer {
   uint64_t origin = 0;  // expiries fall at origin + k * period
   uint64_t due = 0;
   uint64_t order = 0;   // ties fire in the order the timers were set
+  TimerDelivery deliver = nullptr;
 };
 
 struct Timers {
@@ -40,10 +40,10 @@ size_t KillWhere(Match match) {
 
 }  // namespace
 
-void SetTimer(WindowRecord* window, uint32_t id, uint32_t periodMs) {
+void SetTimer(WindowRecord* window, uint32_t id, uint32_t periodMs, TimerDelivery deliver) {
   KillTimer(window, id);
   const uint64_t now = ActiveBackend().Now();
-  TheTimers().timers.push_back(Timer{window, id, periodMs, now, now + periodMs, TheTimers().order++});
+  TheTimers().timers.push_back(Timer{window, id, periodMs, now, now + periodMs, TheTimers().order++, deliver});
 }
 
 bool KillTimer(const WindowRecord* window, uint32_t id) {
@@ -64,24 +64,29 @@ uint64_t NextTimerDue() {
   return due;
 }
 
+bool FireNextDueTimer(uint64_t until) {
+  auto& timers = TheTimers().timers;
+  auto next = timers.end();
+  for (auto it = timers.begin(); it != timers.end(); ++it) {
+    if (it->due > until) continue;
+    if (next == timers.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
+  }
+  if (next == timers.end()) return false;
+  const uint64_t now = ActiveBackend().Now();
+  // The next expiry is the first multiple of the period after now, so any
+  // expiries that fell due meanwhile merge into this one.
+  next->due = next->origin + ((now - next->origin) / next->period + 1) * next->period;
+  // Copied first: the handler may set or kill timers.
+  WindowRecord* const window = next->window;
+  const uint32_t id = next->id;
+  const TimerDelivery deliver = next->deliver;
+  ++TheTimers().expiries;
+  deliver(window, id);
+  return true;
+}
+
 void FireDueTimers(uint64_t until) {
-  for (;;) {
-    auto& timers = TheTimers().timers;
-    auto next = timers.end();
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-      if (it->due > until) continue;
-      if (next == timers.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) next = it;
-    }
-    if (next == timers.end()) return;
-    ActiveBackend().ReachTime(next->due);
-    const uint64_t now = ActiveBackend().Now();
-    // The next expiry is the first multiple of the period after now, so any
-    // expiries that fell due meanwhile merge into this one.
-    next->due = next->origin + ((now - next->origin) / next->period + 1) * next->period;
-    Window* owner = next->window->owner;
-    const uint32_t id = next->id;
-    ++TheTimers().expiries;
-    if (owner) owner->OnTimer(id);
+  while (FireNextDueTimer(until)) {
   }
 }
 

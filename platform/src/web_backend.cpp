@@ -1,6 +1,10 @@
 // The browser backend: the page's canvas shows the display, pointer events are
 // the stylus, and every wait hands the thread back to the browser (the program
 // is built with ASYNCIFY, so a wait unwinds to the event loop and resumes).
+// Once the page stops the program (another tab plays), no wait ever resumes:
+// Module.tidewickHold (stop.pre.js) never settles.
+#include "web_backend.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -8,13 +12,14 @@
 #include <deque>
 #include <memory>
 
+#include "activation.h"
 #include "away_clock.h"
-#include "backend_registry.h"
 #include "key_input.h"
 #include "pen_input.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "timers.h"
+#include "wait_and_fire.h"
+#include "window_registry.h"
 
 namespace platform::detail {
 namespace {
@@ -49,9 +54,19 @@ EM_ASYNC_JS(void, WaitForPage, (double ms), {
     const timer = setTimeout(done, ms);
     Module.tidewickWake = done;
   });
+  await Module.tidewickHold();
 });
 
-EM_ASYNC_JS(void, ShowDialog, (const char* text), { await Module.tidewickMessage(UTF8ToString(text)); });
+// Lets `ms` pass, delivering nothing.
+EM_ASYNC_JS(void, Pause, (double ms), {
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  await Module.tidewickHold();
+});
+
+EM_ASYNC_JS(void, ShowDialog, (const char* text), {
+  await Module.tidewickMessage(UTF8ToString(text));
+  await Module.tidewickHold();
+});
 
 // A page cannot close itself: the game's end says so and offers the next
 // game, which is the page loaded again; the ended one waits for that.
@@ -66,7 +81,9 @@ EM_JS(void, QueueSamples, (int channels, int bits, int rate, const uint8_t* data
   Module.tidewickSound.queue(channels, bits, rate, HEAPU8.slice(data, data + length));
 });
 EM_ASYNC_JS(int, PlayFile, (const char* path, int loop), {
-  return await Module.tidewickSound.playFile(UTF8ToString(path), loop !== 0) ? 1 : 0;
+  const played = await Module.tidewickSound.playFile(UTF8ToString(path), loop !== 0);
+  await Module.tidewickHold();
+  return played ? 1 : 0;
 });
 EM_JS(void, StopFile, (), { Module.tidewickSound.stopFile(); });
 EM_JS(void, SetLevels, (int left, int right), { Module.tidewickSound.setVolume(left / 0xffff, right / 0xffff); });
@@ -82,22 +99,26 @@ EM_JS(void, WatchPage, (), {
   });
 });
 
-void Activate(bool active) {
-  Window* frame = GetMainWnd();
-  if (!frame) return;
-  if (active) {
-    frame->OnActivate(kActive, nullptr, false);
-    frame->OnSetFocus(nullptr);
-  } else {
-    frame->OnActivate(kInactive, nullptr, false);
-    frame->OnKillFocus(nullptr);
-  }
+// Whether an outing runs, told to the page as a "tidewick-outing" event on
+// each change (the page keeps the screen on meanwhile).
+EM_JS(void, TellOuting, (int running), {
+  document.dispatchEvent(new CustomEvent("tidewick-outing", { detail: running !== 0 }));
+});
+
+// The outing's window is the frame's one untitled child (the menus' window has
+// a title), traced as "create #0" when an outing begins and destroyed at its end.
+bool OutingRuns() {
+  const auto& windows = LiveWindows();
+  return std::any_of(windows.begin(), windows.end(), [](const WindowRecord* window) {
+    return !window->frame && window->title.empty() && window->parent != nullptr && window->parent->frame;
+  });
 }
 
 class WebBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions&) override {
     start_ = emscripten_get_now();
+    outing_ = false;
     Queue().clear();
     WatchPage();
     return true;
@@ -111,10 +132,9 @@ class WebBackend final : public Backend {
   // The page's monotonic clock in whole milliseconds since Start, standing
   // still while the page is hidden.
   uint64_t Now() override { return clock_.Now(Elapsed()); }
-  void ReachTime(uint64_t) override {}
 
   // Events arriving meanwhile stay queued for the message loop, as on the desktop.
-  void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
+  void Sleep(uint32_t ms) override { Pause(ms); }
 
   void Present(const uint16_t* pixels) override { PresentToCanvas(pixels); }
 
@@ -130,25 +150,32 @@ class WebBackend final : public Backend {
 
   void ShowMessage(const std::string& text) override { ShowDialog(text.c_str()); }
 
-  // A page is never closed from inside: the loop ends with the page.
+  // A page is never closed from inside: the loop ends with the page. Waits
+  // last a second at most.
   int RunMessageLoop() override {
-    for (;;) {
-      while (!Queue().empty()) {
-        const QueuedEvent next = Queue().front();
-        Queue().pop_front();
-        Deliver(next);
-      }
-      if (!clock_.Away()) FireDueTimers(Now());
-      const uint64_t now = Now();
-      const uint64_t due = clock_.Away() ? UINT64_MAX : NextTimerDue();
-      if (Queue().empty() && due > now) WaitForPage(static_cast<double>(std::min<uint64_t>(due - now, 1000)));
-    }
+    RunWaitAndFire(*this, clock_, 1000, [this](uint32_t ms) { return WaitAndDeliver(ms); });
+    return 0;
   }
 
  private:
   uint64_t Elapsed() const {
     const double elapsed = std::floor(emscripten_get_now() - start_);
     return elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0;
+  }
+
+  bool WaitAndDeliver(uint32_t ms) {
+    // What the last turn's timers did to the outing reaches the page before the wait.
+    if (OutingRuns() != outing_) {
+      outing_ = !outing_;
+      TellOuting(outing_ ? 1 : 0);
+    }
+    if (Queue().empty() && ms > 0) WaitForPage(static_cast<double>(ms));
+    while (!Queue().empty()) {
+      const QueuedEvent next = Queue().front();
+      Queue().pop_front();
+      Deliver(next);
+    }
+    return true;
   }
 
   void Deliver(const QueuedEvent& queued) {
@@ -158,11 +185,11 @@ class WebBackend final : public Backend {
       case PageEvent::kPenUp: DeliverPen(PenEvent::kUp, queued.point); break;
       case PageEvent::kShown:
         clock_.SetAway(false, Elapsed());
-        Activate(true);
+        DeliverActivation(true);
         break;
       case PageEvent::kHidden:
         clock_.SetAway(true, Elapsed());
-        Activate(false);
+        DeliverActivation(false);
         break;
       case PageEvent::kEscape: DeliverKey(kKeyEscape); break;
     }
@@ -170,12 +197,13 @@ class WebBackend final : public Backend {
 
   double start_ = 0;
   AwayClock clock_;
+  bool outing_ = false;
 };
 
-const BackendRegistration kWeb{BackendKind::kInteractive,
-                               []() -> std::unique_ptr<Backend> { return std::make_unique<WebBackend>(); }};
-
 }  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
+
 }  // namespace platform::detail
 
 // The page's events, queued for the message loop (kinds as PageEvent: 0 pen

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display_size.h"
 #include "timers.h"
 #include "trace.h"
 #include "window_registry.h"
@@ -107,7 +107,9 @@ bool Window::SetForegroundWindow() { return record_ != nullptr; }
 
 bool Window::SetTimer(uint32_t id, uint32_t periodMs) {
   if (!record_ || periodMs == 0) return false;
-  detail::SetTimer(record_, id, periodMs);
+  detail::SetTimer(record_, id, periodMs, [](WindowRecord* record, uint32_t expired) {
+    if (record->owner) record->owner->OnTimer(expired);
+  });
   Trace("timer " + WindowName(record_) + " " + std::to_string(id) + " " + std::to_string(periodMs));
   return true;
 }
@@ -148,4 +150,17 @@ Application::~Application() {
 Application* GetApp() { return g_app; }
 Window* GetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
+void WindowRecord::Detach(Window* window) { window->record_ = nullptr; }
+
+namespace detail {
+
+void DestroyAllWindows() {
+  for (WindowRecord* record : LiveWindows()) {
+    if (record->owner) WindowRecord::Detach(record->owner);
+    delete record;
+  }
+  ForgetAllWindows();
+}
+
+}  // namespace detail
 }  // namespace platform

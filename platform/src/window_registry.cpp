@@ -21,19 +21,13 @@ Registry& TheRegistry() {
 
 const std::vector<WindowRecord*>& LiveWindows() { return TheRegistry().windows; }
 
+void ForgetAllWindows() { TheRegistry().windows.clear(); }
+
 void AddWindow(WindowRecord* record) { TheRegistry().windows.push_back(record); }
 
 void RemoveWindow(WindowRecord* record) {
   auto& windows = TheRegistry().windows;
   windows.erase(std::remove(windows.begin(), windows.end(), record), windows.end());
-}
-
-void DestroyAllWindows() {
-  for (WindowRecord* record : TheRegistry().windows) {
-    if (record->owner) WindowRecord::Detach(record->owner);
-    delete record;
-  }
-  TheRegistry().windows.clear();
 }
 
 std::string WindowName(const WindowRecord* record) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/geometry.h"
 
 namespace platform {
+
+class Window;
 
 struct WindowRecord {
   Window* owner = nullptr;
@@ -18,8 +20,8 @@ struct WindowRecord {
   bool visible = false;
   bool frame = false;
 
-  // Cuts an object loose from a window the system dropped.
-  static void Detach(Window* window) { window->record_ = nullptr; }
+  // Cuts an object loose from a window the system dropped (window.cpp).
+  static void Detach(Window* window);
 };
 
 namespace detail {
@@ -28,7 +30,10 @@ namespace detail {
 const std::vector<WindowRecord*>& LiveWindows();
 void AddWindow(WindowRecord* record);
 void RemoveWindow(WindowRecord* record);
-// Drops every window's bookkeeping (not its timers); the owners may be gone or half built.
+// Empties the list; the records are the caller's to delete.
+void ForgetAllWindows();
+// Drops every window's bookkeeping (not its timers); the owners may be gone or
+// half built. Defined with the windows (window.cpp), whose objects it cuts loose.
 void DestroyAllWindows();
 
 // How the trace names a window: its title, else "#<child id>".

@@ -128,4 +128,16 @@ TEST_F(ProgramRunTest, TheVersionNeedsNoAssetPack) {
   EXPECT_EQ(run.output, "tidewick " TIDEWICK_VERSION "\n");
 }
 
+// Help is an answer, not a usage mistake: the summary on standard output, status 0.
+TEST_F(ProgramRunTest, HelpPrintsTheUsageAndSucceeds) {
+  const std::string empty = dir.PathUtf8() + "empty/";
+  std::filesystem::create_directories(empty);
+  for (const char* option : {"--help", "-h", "--headless --help"}) {
+    const ProgramRun run = RunProgram(std::string(option) + " --dir " + empty);
+    EXPECT_EQ(run.status, 0) << option;
+    EXPECT_EQ(run.output.rfind("usage: tidewick", 0), 0u) << option << ": " << run.output;
+    EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;
+  }
+}
+
 }  // namespace

@@ -20,6 +20,26 @@ cleanup() { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+arch=$(dpkg --print-architecture)
+
+# lint_packages DEB...: lintian --pedantic finds no error and no warning, and
+# nothing but these, each named with why it stays:
+#   hardening-no-bindnow, hardening-no-fortify-functions  the test packs the
+#     ci build; a distribution build configures with dpkg-buildflags (README)
+#   no-symbols-control-file  a C++ library's symbols file tracks mangled names
+#     per compiler version; shlibs with (>= version) is what it depends on
+#   image-file-has-unexpected-name  the pack's .shj pictures are JPEG files;
+#     the game names them so
+lint_packages() {
+  local allowed='^(hardening-no-bindnow|hardening-no-fortify-functions|no-symbols-control-file|image-file-has-unexpected-name)$'
+  # Lintian leaves its scratch files behind in TMPDIR: give it the test's own.
+  TMPDIR=$work lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning \
+    "$@" >"$work/lintian.txt" 2>&1 || fail "lintian reports errors or warnings: $(cat "$work/lintian.txt")"
+  local unexpected
+  unexpected=$(grep -E '^[EWIPX]: ' "$work/lintian.txt" | awk '{print $3}' | sort -u | grep -vE "$allowed" || true)
+  [ -z "$unexpected" ] || fail "lintian has more to say about the packages: $(grep -wF "$unexpected" "$work/lintian.txt")"
+}
+
 install_tree() {
   case $1 in
     prefix)
@@ -27,25 +47,24 @@ install_tree() {
       prefix=$work/tree
       ;;
     deb)
-      (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
-      deb=$(ls "$work"/deb/tidewick_*.deb)
-      depends=$(dpkg-deb -f "$deb" Depends)
-      for library in libsdl2 libjpeg libpng libdeflate0 libc6; do
-        [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
+      "$here/../../packaging/make-debs.sh" "$build" "$work/deb" >"$work/debs.log" 2>&1 ||
+        { cat "$work/debs.log"; fail "make-debs"; }
+      local package
+      for package in libkqlib0_*_$arch libkqlib-dev_*_$arch tidewick_*_$arch tidewick-data_*_all; do
+        [ -f "$(echo "$work"/deb/$package.deb)" ] || fail "no package $package.deb"
       done
-      # What is left, and why: kqconvert is a tool, not a game, so it stays in
-      # /usr/bin beside the game in /usr/games; CPack writes ldconfig calls of
-      # its own beside the trigger; KQLib and the platform library ship inside
-      # the game's package, not as packages of their own.
-      # Lintian leaves its scratch files behind in TMPDIR: give it the test's own.
-      lint=$(TMPDIR=$work lintian --fail-on error,warning \
-        --suppress-tags package-section-games-but-has-usr-bin,maintscript-calls-ldconfig,package-name-doesnt-match-sonames \
-        "$work"/deb/*.deb 2>&1) || fail "lintian has more to say about the packages: $lint"
-      dpkg-deb -x "$deb" "$work/tree"
+      depends=$(dpkg-deb -f "$work"/deb/tidewick_*.deb Depends)
+      for library in libkqlib0 tidewick-data libjpeg libpng libc6; do
+        [[ $depends == *"$library"* ]] || fail "the game does not depend on $library: $depends"
+      done
+      [ "$(dpkg-deb -f "$work"/deb/libkqlib-dev_*.deb Depends)" = "libkqlib0 (= $version)" ] ||
+        fail "libkqlib-dev depends on more than libkqlib0: $(dpkg-deb -f "$work"/deb/libkqlib-dev_*.deb Depends)"
+      lint_packages "$work"/deb/*.deb
+      for package in "$work"/deb/*.deb; do dpkg-deb -x "$package" "$work/tree"; done
       prefix=$work/tree/usr
       ;;
   esac
-  for program in games/tidewick bin/kqconvert; do
+  for program in games/tidewick games/kqconvert; do
     runpath=$(readelf -d "$prefix/$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
     [[ $runpath == '$ORIGIN/../'* && -f ${runpath/'$ORIGIN'/$prefix/${program%/*}}/libkqlib.so.0 ]] ||
       fail "$program has RUNPATH '$runpath', which does not lead to the installed libraries"
@@ -61,7 +80,7 @@ install_tree() {
   prefix=$work/moved${prefix#"$work/tree"}
   tree=$work/moved
   [ "$("$prefix/games/tidewick" --version)" = "tidewick $version" ] || fail "tidewick --version"
-  [ "$("$prefix/bin/kqconvert" --version)" = "kqconvert $version" ] || fail "kqconvert --version"
+  [ "$("$prefix/games/kqconvert" --version)" = "kqconvert $version" ] || fail "kqconvert --version"
   tidewick=$prefix/games/tidewick
 }
 

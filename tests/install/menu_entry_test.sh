@@ -18,7 +18,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ ! -s "$work/output.txt" ] || cat "$work/output.txt" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$work/tree" --component runtime >/dev/null
+# What a player installs: the game, the libraries and the data, no development files.
+for component in game libraries data; do
+  cmake --install "$build" --prefix "$work/tree" --component "$component" >/dev/null
+done
+[ ! -e "$work/tree/include" ] || fail "the player's components install headers"
 chmod -R a-w "$work/tree"
 entry=$work/tree/share/applications/org.tidewick.tidewick.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry")

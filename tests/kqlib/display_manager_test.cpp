@@ -44,7 +44,7 @@ TEST_P(DisplayTest, InitialisesOnceWithoutAPalette) {
   EXPECT_EQ(moves[0], "0 move Tidewick 0 0 240 320");
   _KQBMP eight;
   CKQBitmapProc::CreateBlankBitmap(&eight, 240, 320, 8, 6);
-  EXPECT_EQ(lib_.KQBlit(&eight, 0, 0, 0, 0, 0x10000000), KQERR_NO_PALETTE);
+  EXPECT_EQ(lib_.KQBlit(&eight, 0, 0, 0, 0, kNoColourKey), KQERR_NO_PALETTE);
   EXPECT_TRUE(platform::headless::TraceEvents("present").empty());
 }
 
@@ -52,7 +52,7 @@ TEST_P(DisplayTest, PresentsWholeFramesWithKeyAndBrightness) {
   std::mt19937 rng(1);
   _KQBMP frame, white, black;
   kqtest::Random16(&frame, 240, 320, rng);
-  ASSERT_EQ(lib_.KQBlit(&frame, 0, 0, 0, 0, 0x10000000), KQ_OK);
+  ASSERT_EQ(lib_.KQBlit(&frame, 0, 0, 0, 0, kNoColourKey), KQ_OK);
   EXPECT_EQ(Shown(), kqtest::Pixels16(frame));
   CKQBitmapProc::CreateBlankBitmap(&white, 240, 320, 16, 6);
   CKQBitmapProc::FillBitmap(&white, 0, 0, 240, 320, 0xFFFF);
@@ -61,7 +61,7 @@ TEST_P(DisplayTest, PresentsWholeFramesWithKeyAndBrightness) {
   CKQBitmapProc::CreateBlankBitmap(&black, 240, 320, 16, 6);
   CKQBitmapProc::FillBitmap(&black, 0, 0, 240, 320, 0x0000);
   lib_.SetBrightness(16);
-  ASSERT_EQ(lib_.KQBlit(&black, 0, 0, 0, 0, 0x10000000), KQ_OK);
+  ASSERT_EQ(lib_.KQBlit(&black, 0, 0, 0, 0, kNoColourKey), KQ_OK);
   EXPECT_EQ(Shown(), std::vector<uint16_t>(240 * 320, 0x1082));
   EXPECT_EQ(kqtest::Pixels16(black), std::vector<uint16_t>(240 * 320, 0));  // the bitmap itself is unchanged
 }
@@ -69,12 +69,12 @@ TEST_P(DisplayTest, PresentsWholeFramesWithKeyAndBrightness) {
 TEST_P(DisplayTest, RefusesWhatDoesNotFit) {
   _KQBMP wide, invalid;
   CKQBitmapProc::CreateBlankBitmap(&wide, 241, 320, 16, 6);
-  EXPECT_EQ(lib_.KQBlit(&wide, 0, 0, 0, 0, 0x10000000), KQERR_FORMAT);
-  EXPECT_EQ(lib_.KQBlit(&invalid, 0, 0, 0, 0, 0x10000000), KQERR_FORMAT);
-  EXPECT_EQ(lib_.KQBlit(nullptr, 0, 0, 0, 0, 0x10000000), KQERR_NO_BITMAP);
+  EXPECT_EQ(lib_.KQBlit(&wide, 0, 0, 0, 0, kNoColourKey), KQERR_FORMAT);
+  EXPECT_EQ(lib_.KQBlit(&invalid, 0, 0, 0, 0, kNoColourKey), KQERR_FORMAT);
+  EXPECT_EQ(lib_.KQBlit(nullptr, 0, 0, 0, 0, kNoColourKey), KQERR_NO_BITMAP);
   EXPECT_TRUE(platform::headless::TraceEvents("present").empty());
   lib_.KQFini();
-  EXPECT_EQ(lib_.KQBlit(&wide, 0, 0, 0, 0, 0x10000000), KQERR_NOT_INIT);
+  EXPECT_EQ(lib_.KQBlit(&wide, 0, 0, 0, 0, kNoColourKey), KQERR_NOT_INIT);
   EXPECT_EQ(lib_.KQClearScreen(0), KQERR_NOT_INIT);
 }
 
@@ -104,7 +104,7 @@ TEST_P(DisplayTest, MatchesTheReferenceOnRandomInputs) {
       const int srcY = full || rng() % 2 ? 0 : static_cast<int>(rng() % 20) - 10;
       const int right = rng() % 4 == 0 ? static_cast<int>(rng() % 250) : 0;
       const int bottom = right != 0 ? static_cast<int>(rng() % 330) : 0;
-      uint32_t key = 0x10000000;
+      uint32_t key = kNoColourKey;
       if (rng() % 2) key = static_cast<uint32_t>(rng() % 2 ? 0x000000 : rng() & 0xFFFFFF);
       ref::Presentation how;
       how.brightnessOn = rng() % 2 == 0;

@@ -20,6 +20,11 @@ struct RecordingWindow : platform::Window {
   void OnMouseMove(uint32_t flags, platform::Point p) override { events.push_back(Pen("move", p)); }
   void OnLButtonUp(uint32_t flags, platform::Point p) override { events.push_back(Pen("up", p)); }
   void OnDestroy() override { events.push_back("destroy"); }
+  void OnActivate(uint32_t state, platform::Window*, bool) override {
+    events.push_back(state == platform::kInactive ? "deactivate" : "activate");
+  }
+  void OnSetFocus(platform::Window*) override { events.push_back("focus"); }
+  void OnKillFocus(platform::Window*) override { events.push_back("focus lost"); }
   intptr_t OnMessage(uint32_t message, uintptr_t, intptr_t) override {
     events.push_back("message " + std::to_string(message));
     return static_cast<intptr_t>(message) + 1;

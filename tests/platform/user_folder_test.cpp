@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -127,6 +128,16 @@ TEST_F(UserFolderTest, AFolderThatCannotBeMadeFailsTheWrite) {
   Put(user() / "Config.cfg", "settings");
   EXPECT_FALSE(Write("Config.cfg.new", "more settings"));
   EXPECT_EQ(Contents(user() / "Config.cfg"), "settings");
+}
+
+TEST(ProgramDirectory, NamesBeforeTheStartWhatTheStartGives) {
+  platform::Start({});
+  const platform::RuntimeOptions chosen{.programDir = L"/nowhere/pack/"};
+  const std::wstring before = platform::ProgramDirectory(chosen);
+  EXPECT_NE(platform::ProgramDirectory(), before);  // asking started nothing
+  platform::Start(chosen);
+  EXPECT_EQ(platform::ProgramDirectory(), before);
+  EXPECT_EQ(before, L"/nowhere/pack/");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Starts the page: the stylus wired to the program's export, the asset pack
-// and then the program loaded, and the service worker registered for offline starts.
+// and then the program loaded once this tab may play, and the service worker
+// registered for offline starts.
 "use strict";
 
 (() => {
@@ -16,13 +17,15 @@
   };
   TidewickStylus.attach(canvas);
 
-  // Dynamic scripts run in the order added when they are not async.
-  for (const name of [boot.dataset.pack, boot.dataset.program]) {
-    const script = document.createElement("script");
-    script.src = name;
-    script.async = false;
-    document.body.appendChild(script);
-  }
+  TidewickOneTab.run(() => {
+    // Dynamic scripts run in the order added when they are not async.
+    for (const name of [boot.dataset.pack, boot.dataset.program]) {
+      const script = document.createElement("script");
+      script.src = name;
+      script.async = false;
+      document.body.appendChild(script);
+    }
+  });
 
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {

@@ -1,6 +1,7 @@
 // Pointer events (touch, pen, mouse) as the stylus: one pointer at a time,
 // captured from down to up so a release outside the screen still arrives,
-// in game pixels. The program receives them through its tidewick_pointer export.
+// in game pixels through whatever scale the screen is shown at. The program
+// receives them through its tidewick_page_event export.
 "use strict";
 
 const TidewickStylus = (() => {
@@ -11,8 +12,8 @@ const TidewickStylus = (() => {
   function position(canvas, event) {
     const box = canvas.getBoundingClientRect();
     return [
-      Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
-      Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+      Math.floor(((event.clientX - box.left) * TidewickScreen.width) / box.width),
+      Math.floor(((event.clientY - box.top) * TidewickScreen.height) / box.height),
     ];
   }
 

@@ -1,9 +1,12 @@
 // Web Audio for the program: wave buffers played one after another, one sound
 // played by name (decoded by the browser from the pack's WAV file, then kept),
 // and the device-wide volume over both, per channel. Browsers allow sound only
-// from the player's first touch of the page on, so the output starts there:
-// what plays before is silent (a looped sound picks up at that touch), and
-// wave buffers written before are dropped, as they would only pile up.
+// from the player's first touch of the page on, and count only the end of a
+// touch (pointerup, touchend, click) or a key as one: the output is made and
+// resumed there, on every such event until it runs, and again when the page
+// comes back from hidden (a phone may suspend it meanwhile). What plays before
+// is silent (a looped sound picks up once it runs), and wave buffers written
+// meanwhile are dropped, as they would only pile up.
 Module.tidewickSound = (() => {
   // Decoding needs no output; the decoded buffers play on any context.
   const decoder = new OfflineAudioContext(2, 1, 44100);
@@ -15,6 +18,7 @@ Module.tidewickSound = (() => {
   let waitingLoop = null;
   const decoded = new Map();
   let volume = [1, 1];
+  let ended = false;
 
   function start() {
     context = new AudioContext();
@@ -30,11 +34,29 @@ Module.tidewickSound = (() => {
       level.connect(merge, 0, channel);
     });
     merge.connect(context.destination);
-    if (waitingLoop) play(waitingLoop, true);
-    waitingLoop = null;
-    for (const type of ["pointerdown", "keydown"]) removeEventListener(type, start, true);
   }
-  for (const type of ["pointerdown", "keydown"]) addEventListener(type, start, true);
+
+  function running() {
+    return context !== null && context.state === "running";
+  }
+
+  function playWaitingLoop() {
+    if (!running() || !waitingLoop) return;
+    play(waitingLoop, true);
+    waitingLoop = null;
+  }
+
+  function wake() {
+    if (ended) return;
+    if (!context) start();
+    if (running()) playWaitingLoop();
+    else context.resume().then(playWaitingLoop, () => {});
+  }
+  for (const type of ["pointerup", "touchend", "click", "keydown"]) addEventListener(type, wake, true);
+  // Without a touch the browser may refuse; the next touch tries again.
+  document.addEventListener("visibilitychange", () => {
+    if (!document.hidden && context) wake();
+  });
 
   function play(buffer, loop) {
     playing = new AudioBufferSourceNode(context, { buffer, loop });
@@ -46,7 +68,7 @@ Module.tidewickSound = (() => {
     get context() { return context; },
 
     queue(channels, bits, rate, bytes) {
-      if (!context) return;
+      if (!running()) return;
       const frames = Math.floor(bytes.length / (channels * (bits / 8)));
       if (frames === 0) return;
       const buffer = context.createBuffer(channels, frames, rate);
@@ -76,7 +98,7 @@ Module.tidewickSound = (() => {
         }
         decoded.set(path, buffer);
       }
-      if (context) play(buffer, loop);
+      if (running()) play(buffer, loop);
       else waitingLoop = loop ? buffer : null;
       return true;
     },
@@ -85,6 +107,13 @@ Module.tidewickSound = (() => {
       if (playing) playing.stop();
       playing = null;
       waitingLoop = null;
+    },
+
+    // For good: the program is stopped.
+    stop() {
+      ended = true;
+      this.stopFile();
+      if (context) context.close().catch(() => {});
     },
 
     setVolume(left, right) {

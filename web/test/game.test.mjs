@@ -10,7 +10,7 @@ import {
   INGAME_MENU, KEEP_NET_CATCHES, KEEP_NET_COUNTS, likeness, MAP_START, MENU_ENTRIES, MENU_TAB, nativeScreens,
   waitForScreen,
 } from "./screen_match.mjs";
-import { onScreen, screens, servePage, withPage } from "./session.mjs";
+import { framesIn, onScreen, screens, servePage, setHidden, storedFiles, tap, withPage } from "./session.mjs";
 
 const served = servePage(before, after);
 
@@ -25,28 +25,11 @@ before(async () => {
   resume = await nativeScreens("resume", { "savedata.dat": KEPT_SAVE });
 });
 
-// Taps like the stylus with a mouse or, on a touch screen, a finger.
-async function tap(page, x, y) {
-  const [px, py] = await onScreen(page, x, y);
-  if (page.context()._options.hasTouch) await page.touchscreen.tap(px, py);
-  else await page.mouse.click(px, py);
-}
-
 const KEPT = "/save/tidewick/savedata.dat";
 
 // The save as IndexedDB holds it for the page (null when it holds none).
-function keptSave(page) {
-  return page.evaluate(async (name) => {
-    const request = (call) => new Promise((resolve, reject) => {
-      const pending = call();
-      pending.onsuccess = () => resolve(pending.result);
-      pending.onerror = () => reject(pending.error);
-    });
-    const db = await request(() => indexedDB.open("/save"));
-    const entry = await request(() => db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(name));
-    db.close();
-    return entry ? Array.from(entry.contents) : null;
-  }, KEPT);
+async function keptSave(page) {
+  return (await storedFiles(page))[KEPT] || null;
 }
 
 test("the title gives way to the menu; taps lead through the map into an outing, a cast, the in-game menu, a refused save told and a kept one that a reload resumes", async () => {
@@ -81,15 +64,15 @@ test("the title gives way to the menu; taps lead through the map into an outing,
     await waitForScreen(page, shots["ingame-menu.png"], INGAME_MENU, "in-game menu");
     // A save the browser's storage refuses is told to the player, not taken for kept.
     await page.evaluate(() => {
-      window.reconcile = IDBFS.reconcile;
-      IDBFS.reconcile = (from, to, done) => done(new Error("the storage is full"));
+      window.getDB = IDBFS.getDB;
+      IDBFS.getDB = (name, done) => done(new Error("the storage is full"));
     });
     await tap(page, 180, 225);
     const dialog = page.locator("dialog.message");
     await dialog.waitFor();
     assert.equal(await dialog.locator("p").textContent(), "Could not save the outing!");
     await dialog.locator("button").click();
-    await page.evaluate(() => { IDBFS.reconcile = window.reconcile; });
+    await page.evaluate(() => { IDBFS.getDB = window.getDB; });
     assert.equal(await keptSave(page), null);
 
     await tap(page, 180, 225);
@@ -165,26 +148,10 @@ test("while the page is hidden the game stands still, and goes on when it is sho
     await waitForScreen(page, outing.shots["map.png"], MAP_START, "map before hiding");
     await tap(page, 145, 300);
     await waitForScreen(page, outing.shots["outing.png"], MENU_TAB, "outing before hiding");
-    const framesIn = (ms) => page.evaluate((wait) => new Promise((resolve) => {
-      let frames = 0;
-      const present = TidewickScreen.present;
-      TidewickScreen.present = (...args) => {
-        ++frames;
-        present(...args);
-      };
-      setTimeout(() => {
-        TidewickScreen.present = present;
-        resolve(frames);
-      }, wait);
-    }), ms);
-    const setHidden = (hidden) => page.evaluate((value) => {
-      Object.defineProperty(document, "hidden", { value, configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-    assert.ok((await framesIn(1000)) >= 15, "the outing runs at the game's period");
-    await setHidden(true);
-    assert.equal(await framesIn(1000), 0);
-    await setHidden(false);
-    assert.ok((await framesIn(1000)) >= 15);
+    assert.ok((await framesIn(page, 1000)) >= 15, "the outing runs at the game's period");
+    await setHidden(page, true);
+    assert.equal(await framesIn(page, 1000), 0);
+    await setHidden(page, false);
+    assert.ok((await framesIn(page, 1000)) >= 15);
   });
 });

@@ -1,4 +1,4 @@
-// The built page (build/web/out) in a real browser: its scale, the asset pack,
+// The built page (build/web/out) in a real browser: the asset pack,
 // the stylus, the transfer, a clean console, a start with the server gone.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
@@ -13,23 +13,6 @@ import { nativeOut, onScreen, open, out, screens, servePage, withPage } from "./
 
 const PACK_FILE = /\.sh[kjpw]$/;
 const served = servePage(before, after);
-
-test("the screen takes the largest whole scale of device pixels, in portrait and landscape", async () => {
-  await withPage(served.origin, { viewport: { width: 500, height: 800 }, deviceScaleFactor: 2 }, async (page) => {
-    const size = () => page.locator("#screen").evaluate((canvas) => [canvas.clientWidth, canvas.clientHeight]);
-    // 1000 x 1600 device pixels: 4 across, 5 down, so 4; 960 x 1280 device pixels is 480 x 640 CSS pixels.
-    assert.deepEqual(await size(), [480, 640]);
-    await page.setViewportSize({ width: 900, height: 500 });
-    // Landscape, 1800 x 1000 device pixels: 3 down decides; letterboxed and centred.
-    // The resize event comes on its own time.
-    await page.waitForFunction(() => document.getElementById("screen").clientHeight !== 640);
-    assert.deepEqual(await size(), [360, 480]);
-    const box = await page.locator("#screen").boundingBox();
-    assert.equal(box.x, (900 - 360) / 2);
-    assert.equal(await page.locator("#screen").evaluate((c) => getComputedStyle(c).imageRendering), "pixelated");
-    await page.screenshot({ path: path.join(screens, "landscape.png") });
-  });
-});
 
 test("the program finds the whole asset pack in /share/tidewick, byte for byte", async () => {
   const names = (await readdir(nativeOut)).filter((name) => PACK_FILE.test(name)).sort();

@@ -42,7 +42,8 @@ export async function nativeScreens(name, files = {}) {
 }
 
 // The share of pixels in region [x, y, width, height] of the page's screen
-// that match the PNG to within a step of the RGB565 levels.
+// (the program's picture before scaling) that match the PNG to within a step
+// of the RGB565 levels.
 export function likeness(page, png, region) {
   return page.evaluate(async ({ png, region: [x, y, width, height] }) => {
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
@@ -51,7 +52,7 @@ export function likeness(page, png, region) {
     const scratch = new OffscreenCanvas(picture.width, picture.height).getContext("2d");
     scratch.drawImage(picture, 0, 0);
     const want = scratch.getImageData(x, y, width, height).data;
-    const have = document.getElementById("screen").getContext("2d").getImageData(x, y, width, height).data;
+    const have = TidewickScreen.picture.getContext("2d").getImageData(x, y, width, height).data;
     let alike = 0;
     for (let i = 0; i < want.length; i += 4) {
       if (Math.abs(want[i] - have[i]) <= 8 && Math.abs(want[i + 1] - have[i + 1]) <= 4 &&

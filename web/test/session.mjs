@@ -1,5 +1,6 @@
 // What the browser tests share: the built page served from 127.0.0.1, opening it
-// with every console error collected, and game pixels in page coordinates.
+// with every console error collected, game pixels in page coordinates, the
+// pictures shown, hiding the page, and the save folder as its storage holds it.
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
@@ -58,4 +59,56 @@ export async function withPage(at, contextOptions, body) {
 export async function onScreen(page, x, y) {
   const box = await page.locator("#screen").boundingBox();
   return [box.x + ((x + 0.5) * box.width) / 240, box.y + ((y + 0.5) * box.height) / 320];
+}
+
+// Taps game pixel (x, y) like the stylus with a mouse or, on a touch screen, a finger.
+export async function tap(page, x, y) {
+  const [px, py] = await onScreen(page, x, y);
+  if (page.context()._options.hasTouch) await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
+}
+
+// What the page's storage holds of the save folder: path to bytes for each
+// file, path to null for each folder.
+export function storedFiles(page) {
+  return page.evaluate(async () => {
+    const request = (call) => new Promise((resolve, reject) => {
+      const pending = call();
+      pending.onsuccess = () => resolve(pending.result);
+      pending.onerror = () => reject(pending.error);
+    });
+    const db = await request(() => indexedDB.open("/save"));
+    const files = {};
+    if (db.objectStoreNames.contains("FILE_DATA")) {
+      const store = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA");
+      const [keys, values] = await Promise.all([request(() => store.getAllKeys()), request(() => store.getAll())]);
+      keys.forEach((key, at) => { files[key] = values[at].contents ? Array.from(values[at].contents) : null; });
+    }
+    db.close();
+    return files;
+  });
+}
+
+// How many pictures the page shows within `ms`.
+export function framesIn(page, ms) {
+  return page.evaluate((wait) => new Promise((resolve) => {
+    let frames = 0;
+    const present = TidewickScreen.present;
+    TidewickScreen.present = (...args) => {
+      ++frames;
+      present(...args);
+    };
+    setTimeout(() => {
+      TidewickScreen.present = present;
+      resolve(frames);
+    }, wait);
+  }), ms);
+}
+
+// The page hidden or shown, as switching apps or tabs does.
+export function setHidden(page, hidden) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { value, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/display_size.h"
+
 namespace platform {
 class Window;
 }
@@ -22,9 +24,6 @@ struct Properties {
 constexpr uint32_t kOpenFullScreen = 0x00001;
 constexpr uint32_t kFormatDirect = 0x00020;
 constexpr uint32_t kFormat565 = 0x00080;
-
-constexpr int kWidth = 240;
-constexpr int kHeight = 320;
 
 // Opens direct access for a window; false when it is already open or the window is not live.
 bool Open(Window* window, uint32_t flags);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime_options.h"
+
 namespace platform {
 
 // Full path of the running program, never shortened: a cut path would name
@@ -14,6 +16,9 @@ std::wstring GetModuleFileNameW();
 // files. What is written there may go to a folder of the user's instead
 // (RuntimeOptions::userDir, and the installed lookup beside it).
 std::wstring ProgramDirectory();
+// The program directory a Start with these options will give: where a program
+// looks for its files before it opens a window.
+std::wstring ProgramDirectory(const RuntimeOptions& options);
 
 // Where the files the program writes go, with a trailing separator: the
 // program directory, or the user's folder beside an installed pack. Empty
