@@ -16,21 +16,30 @@
 
 namespace {
 
-const std::string& Folder() {
-  static const std::string folder = [] {
-    char name[] = "/tmp/fuzz-sheet-XXXXXX";
-    if (!::mkdtemp(name)) std::abort();
-    return std::string(name) + "/";
-  }();
-  return folder;
-}
-
 void Empty(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))
     if (entry->d_name[0] != '.') ::unlink((folder + entry->d_name).c_str());
   ::closedir(dir);
+}
+
+// One folder for the whole run, gone with it; its name outlives every
+// destructor, as the removal runs after them.
+char g_folder[] = "/tmp/fuzz-sheet-XXXXXX";
+
+void RemoveFolder() {
+  Empty(std::string(g_folder) + "/");
+  ::rmdir(g_folder);
+}
+
+std::string Folder() {
+  static const bool made = [] {
+    if (!::mkdtemp(g_folder)) std::abort();
+    std::atexit(RemoveFolder);
+    return true;
+  }();
+  return made ? std::string(g_folder) + "/" : std::string();
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string& folder = Folder();
+  const std::string folder = Folder();
   Empty(folder);
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   constexpr const char kMark[] = "PICT";
