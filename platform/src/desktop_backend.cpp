@@ -12,6 +12,7 @@
 #include "activation.h"
 #include "away_clock.h"
 #include "desktop_audio.h"
+#include "hang_up.h"
 #include "key_input.h"
 #include "pen_input.h"
 #include "platform/display.h"
@@ -73,6 +74,7 @@ class DesktopBackend final : public Backend {
     }
     PlaceWindow(options);
     Redraw();
+    CatchHangUp();
     return true;
   }
 
@@ -121,6 +123,7 @@ class DesktopBackend final : public Backend {
 
  private:
   void CloseWindow() {
+    ReleaseHangUp();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -225,6 +228,7 @@ class DesktopBackend final : public Backend {
       Handle(event);
       while (!closing_ && SDL_PollEvent(&event)) Handle(event);
     }
+    if (HungUp()) closing_ = true;
     return !closing_;
   }
 

@@ -18,6 +18,8 @@ std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
 std::wstring ProgramDirectory(const RuntimeOptions& options) { return detail::FindProgramLayout(options).packDir; }
 
+std::wstring WritableDirectory() { return detail::FindProgramLayout().userDir; }
+
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Sleep(uint32_t ms) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_encoding.h"
+
 namespace platform {
 
 constexpr wchar_t kPathSeparator = L'/';
@@ -22,7 +24,9 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // `exclusive` opens without sharing. Fails when the file is missing (read
+  // `exclusive` opens without sharing: it fails, without waiting, while
+  // another exclusive open holds the file (on POSIX an advisory lock, so
+  // other opens are not kept out). Fails when the file is missing (read
   // modes) and for anything but a regular file, without waiting on it.
   bool Open(const std::wstring& path, Mode mode, bool exclusive = false);
   bool IsOpen() const { return fd_ >= 0; }
@@ -64,8 +68,5 @@ struct FileFaults {
 };
 void InjectFileFaults(const FileFaults& faults);
 void ClearFileFaults();
-
-std::string ToUtf8(const std::wstring& text);
-std::wstring FromUtf8(const std::string& text);
 
 }  // namespace platform
