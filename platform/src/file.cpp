@@ -7,7 +7,6 @@
 
 #include <cerrno>
 
-#include "platform/system.h"
 #include "program_layout.h"
 #include "trace.h"
 
@@ -19,7 +18,7 @@ int g_writeCount = 0;
 
 // A file inside the program directory is traced by its name alone; others not at all.
 void TraceOpen(const std::wstring& path, File::Mode mode) {
-  const std::wstring dir = ProgramDirectory();
+  const std::wstring dir = detail::FindProgramLayout().packDir;
   if (path.size() <= dir.size() || path.compare(0, dir.size(), dir) != 0) return;
   detail::Trace(std::string(mode == File::Mode::kRead ? "read " : "write ") + ToUtf8(path.substr(dir.size())));
 }

@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/file.h"
+#include "platform/path_separator.h"
+#include "platform/text_encoding.h"
 
 namespace platform::detail {
 namespace {

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_separator.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
-
-constexpr wchar_t kPathSeparator = L'/';
 
 class File {
  public:
