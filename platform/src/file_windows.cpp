@@ -1,0 +1,126 @@
+// Files on Windows: the C runtime's descriptors over wide names, in binary mode.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "file_shared.h"
+#include "platform/file.h"
+#include "program_layout.h"
+
+namespace platform {
+namespace {
+
+bool IsRegular(const struct _stat64& info) { return (info.st_mode & _S_IFMT) == _S_IFREG; }
+
+}  // namespace
+
+bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
+  Close();
+  const std::wstring name = mode == Mode::kRead ? detail::ReadLocation(path)
+                                                : detail::WriteLocation(path, mode == Mode::kCreate);
+  if (name.empty()) return false;
+  // Binary, or the runtime would turn every "\n" written into "\r\n"; not
+  // inherited, as POSIX's close-on-exec.
+  int flags = _O_BINARY | _O_NOINHERIT;
+  switch (mode) {
+    case Mode::kRead: flags |= _O_RDONLY; break;
+    case Mode::kReadWrite: flags |= _O_RDWR; break;
+    case Mode::kCreate:
+      // Always a new file of ours: what held the name (a stale temporary, a
+      // link) is deleted, never followed or truncated; a name taken again
+      // between the two calls makes the open fail.
+      flags |= _O_WRONLY | _O_CREAT | _O_EXCL;
+      ::DeleteFileW(name.c_str());
+      break;
+  }
+  fd_ = ::_wsopen(name.c_str(), flags, exclusive ? _SH_DENYRW : _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  if (fd_ < 0) return false;
+  // A device (CON, NUL, a pipe) may sit where a file was named: only disk files are kept.
+  struct _stat64 info;
+  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd_));
+  if (::GetFileType(handle) != FILE_TYPE_DISK || ::_fstat64(fd_, &info) != 0 || !IsRegular(info)) {
+    Close();
+    return false;
+  }
+  TraceOpen(path, mode);
+  return true;
+}
+
+bool File::Read(void* buffer, uint32_t size, uint32_t* got) {
+  if (got) *got = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  uint32_t total = 0;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  while (total < size) {
+    const int n = ::_read(fd_, bytes + total, size - total);
+    if (n < 0) return false;
+    if (n == 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (got) *got = total;
+  return true;
+}
+
+bool File::Write(const void* buffer, uint32_t size, uint32_t* written) {
+  if (written) *written = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  ++g_writeCount;
+  if (g_faults.diskFull || g_writeCount == g_faults.failWriteNumber) return false;
+  uint32_t limit = size;
+  if (g_writeCount == g_faults.shortWriteNumber) limit = size / 2;
+  uint32_t total = 0;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  while (total < limit) {
+    const int n = ::_write(fd_, bytes + total, limit - total);
+    if (n <= 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (written) *written = total;
+  return total == size;
+}
+
+bool File::Flush() {
+  if (fd_ < 0 || g_faults.failFlush) return false;
+  return ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(fd_))) != 0;
+}
+
+uint64_t File::Size() const {
+  struct _stat64 info;
+  if (fd_ < 0 || ::_fstat64(fd_, &info) != 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+bool File::Close() {
+  if (fd_ < 0) return false;
+  const bool ok = ::_close(fd_) == 0;
+  fd_ = -1;
+  return ok;
+}
+
+bool FileExists(const std::wstring& path) {
+  struct _stat64 info;
+  return ::_wstat64(detail::ReadLocation(path).c_str(), &info) == 0 && IsRegular(info);
+}
+
+// Only what the program wrote can go: never a file of the pack.
+bool RemoveFile(const std::wstring& path) {
+  const std::wstring name = detail::WriteLocation(path, false);
+  return !name.empty() && ::DeleteFileW(name.c_str()) != 0;
+}
+
+// A plain rename fails when the target exists; this one replaces it, and
+// returns only once the new name is on the disk.
+bool RenameOver(const std::wstring& from, const std::wstring& to) {
+  if (g_faults.failReplace) return false;
+  const std::wstring source = detail::WriteLocation(from, false);
+  const std::wstring target = detail::WriteLocation(to, false);
+  return !source.empty() && !target.empty() &&
+         ::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace platform
