@@ -6,9 +6,14 @@
 #include "trace.h"
 
 namespace platform {
+namespace {
 
 FileFaults g_faults;
 int g_writeCount = 0;
+
+}  // namespace
+
+const FileFaults& InjectedFileFaults() { return g_faults; }
 
 void TraceOpen(const std::wstring& path, File::Mode mode) {
   const std::wstring dir = ProgramDirectory();
@@ -17,6 +22,21 @@ void TraceOpen(const std::wstring& path, File::Mode mode) {
 }
 
 File::~File() { Close(); }
+
+bool File::Read(void* buffer, uint32_t size, uint32_t* got) {
+  if (got) *got = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  uint32_t total = 0;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  while (total < size) {
+    const int64_t n = ReadSome(fd_, bytes + total, size - total);
+    if (n < 0) return false;
+    if (n == 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (got) *got = total;
+  return true;
+}
 
 bool File::ReadAll(uint64_t maxBytes, std::vector<uint8_t>* bytes) {
   bytes->clear();
@@ -39,6 +59,24 @@ bool WriteFileAtomically(const std::wstring& path, const void* bytes, uint32_t s
   if (complete && RenameOver(inProgress, path)) return true;
   RemoveFile(inProgress);
   return false;
+}
+
+bool File::Write(const void* buffer, uint32_t size, uint32_t* written) {
+  if (written) *written = 0;
+  if (fd_ < 0 || (!buffer && size)) return false;
+  ++g_writeCount;
+  if (g_faults.diskFull || g_writeCount == g_faults.failWriteNumber) return false;
+  uint32_t limit = size;
+  if (g_writeCount == g_faults.shortWriteNumber) limit = size / 2;
+  uint32_t total = 0;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  while (total < limit) {
+    const int64_t n = WriteSome(fd_, bytes + total, limit - total);
+    if (n <= 0) break;
+    total += static_cast<uint32_t>(n);
+  }
+  if (written) *written = total;
+  return total == size;
 }
 
 void InjectFileFaults(const FileFaults& faults) {

@@ -43,43 +43,22 @@ bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
   return true;
 }
 
-bool File::Read(void* buffer, uint32_t size, uint32_t* got) {
-  if (got) *got = 0;
-  if (fd_ < 0 || (!buffer && size)) return false;
-  uint32_t total = 0;
-  auto* bytes = static_cast<uint8_t*>(buffer);
-  while (total < size) {
-    const ssize_t n = ::read(fd_, bytes + total, size - total);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    total += static_cast<uint32_t>(n);
+int64_t ReadSome(int fd, void* buffer, uint32_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
   }
-  if (got) *got = total;
-  return true;
 }
 
-bool File::Write(const void* buffer, uint32_t size, uint32_t* written) {
-  if (written) *written = 0;
-  if (fd_ < 0 || (!buffer && size)) return false;
-  ++g_writeCount;
-  if (g_faults.diskFull || g_writeCount == g_faults.failWriteNumber) return false;
-  uint32_t limit = size;
-  if (g_writeCount == g_faults.shortWriteNumber) limit = size / 2;
-  uint32_t total = 0;
-  const auto* bytes = static_cast<const uint8_t*>(buffer);
-  while (total < limit) {
-    const ssize_t n = ::write(fd_, bytes + total, limit - total);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += static_cast<uint32_t>(n);
+int64_t WriteSome(int fd, const void* buffer, uint32_t size) {
+  for (;;) {
+    const ssize_t n = ::write(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
   }
-  if (written) *written = total;
-  return total == size;
 }
 
 bool File::Flush() {
-  if (fd_ < 0 || g_faults.failFlush) return false;
+  if (fd_ < 0 || InjectedFileFaults().failFlush) return false;
   return ::fsync(fd_) == 0;
 }
 
@@ -108,7 +87,7 @@ bool RemoveFile(const std::wstring& path) {
 }
 
 bool RenameOver(const std::wstring& from, const std::wstring& to) {
-  if (g_faults.failReplace) return false;
+  if (InjectedFileFaults().failReplace) return false;
   const std::string source = ToUtf8(detail::WriteLocation(from, false));
   const std::string target = ToUtf8(detail::WriteLocation(to, false));
   if (source.empty() || target.empty() || ::rename(source.c_str(), target.c_str()) != 0) return false;
