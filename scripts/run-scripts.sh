@@ -29,7 +29,7 @@ copy_pack() {
   for file in "$program_dir"/*; do
     name=$(basename "$file")
     [ -f "$file" ] && [ ! -x "$file" ] || continue
-    case "$name" in *.so | *.so.* | *.dll | *.exe | Config.cfg | savedata.dat) continue ;; esac
+    case "$name" in *.so | *.so.* | *.dll | *.exe | *.zip | Config.cfg | savedata.dat) continue ;; esac
     cp "$file" "$1/"
   done
 }

@@ -77,9 +77,9 @@ TEST_F(UserFolderTest, WritesGoToTheUserFolderMadePrivateOnFirstNeed) {
 #ifndef _WIN32  // Windows keeps a profile's folders private by their access lists, not by mode bits.
   EXPECT_EQ(Mode(root / "home" / "share"), fs::perms::owner_all);
   EXPECT_EQ(Mode(user()), fs::perms::owner_all);
-#endif
   EXPECT_EQ(Mode(root / "home"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
+#endif
   EXPECT_FALSE(fs::exists(pack() / "Config.cfg"));
   // The trace names the files as the game does, wherever they went.
   EXPECT_EQ(platform::headless::TraceEvents("write"), (std::vector<std::string>{"0 write Config.cfg.new"}));

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The Windows build's tests, on Debian under Wine: the cross build with its
+# unit tests, the vector-code guard, the unit suites, every tests/compare run
+# byte for byte against the native program (on the detected vector unit and
+# with SSE2 forced), the desktop test under Xvfb, and the installer: a silent
+# install, a run of the installed game, silent uninstalls.
+#   scripts/windows-test.sh [NATIVE_OUT]
+# NATIVE_OUT is a native build's out/ folder (program, pack and xwin; default
+# build/default/out, built when missing); its pack goes into the Windows build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+native=${1:-build/default/out}
+if [ ! -x "$native/tidewick" ] || [ ! -x "$native/xwin" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "${WINDOWS_JOBS:-$(nproc)}" --target tidewick asset_pack xwin
+  native=build/default/out
+fi
+native=$(realpath "$native")
+scripts/windows.sh --tests --pack-from "$native"
+out=$root/build/windows/out
+version=$(sed -n 's/^project(Tidewick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/windows-test.XXXXXX")
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+"$wine" wineboot -i >/dev/null 2>&1
+wineserver -w
+
+echo "== vector guard"
+scripts/windows-vector-guard.sh build/windows
+
+echo "== unit suites under Wine"
+for suite in "$out"/*_tests.exe; do
+  (cd "$work" && "$wine" "$suite" --gtest_brief=1 >"$work/$(basename "$suite").log" 2>&1) ||
+    { tail -n 30 "$work/$(basename "$suite").log"; fail "$(basename "$suite")"; }
+  echo "passed: $(basename "$suite" .exe) ($(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$work/$(basename "$suite").log"))"
+done
+
+echo "== tests/compare under Wine against the native program"
+for simd in detected sse2; do
+  simd_env=()
+  [ "$simd" = sse2 ] && simd_env=(KQLIB_SIMD=sse2)
+  env "${simd_env[@]}" scripts/run-scripts.sh "$native" "$work/runs-$simd/native"
+  env "${simd_env[@]}" TIDEWICK_RUNNER="$wine" scripts/run-scripts.sh "$out" "$work/runs-$simd/windows"
+  for run in "$work/runs-$simd/native"/*/; do
+    name=$(basename "$run")
+    diff -r "$run" "$work/runs-$simd/windows/$name" >"$work/diff" || { head -n 20 "$work/diff"; fail "$name ($simd) differs"; }
+    echo "identical ($simd): $name, $(find "$run" -type f | wc -l) files (traces, shots, written files)"
+  done
+done
+
+echo "== desktop test under Xvfb"
+# Wine's desktop process, started by the headless runs without a display,
+# would take the window: the test's display needs a Wine of its own.
+wineserver -k 2>/dev/null || true
+wineserver -w
+printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$out/tidewick.exe" >"$work/tidewick"
+chmod +x "$work/tidewick"
+tests/desktop/desktop_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
+
+echo "== installer: silent install, a run, silent uninstalls"
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+installed="$user_dir/AppData/Local/Programs/Tidewick"
+player="$user_dir/AppData/Roaming/Tidewick"
+entry="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tidewick.lnk"
+setup=$out/Tidewick-$version-win64-setup.exe
+install_game() {
+  "$wine" "$setup" /S
+  wineserver -w
+  for file in tidewick.exe SDL2.dll palette.shp uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "the installer left no $file"
+  done
+  [ -f "$entry" ] || fail "no Start-menu entry"
+}
+install_game
+(cd "$work" && "$wine" "$installed/tidewick.exe" --headless --script "$root/tests/install/change_option_and_save.script" \
+  --trace "$work/installed.trace") || fail "the installed game did not run"
+for file in Config.cfg savedata.dat; do
+  [ -f "$player/$file" ] || fail "the installed game wrote no $file to %APPDATA%\\Tidewick"
+  [ ! -e "$installed/$file" ] || fail "the installed game wrote $file into its own folder"
+done
+"$wine" "$installed/uninstall.exe" /S
+wineserver -w
+[ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed")"
+[ ! -e "$entry" ] || fail "the uninstaller left the Start-menu entry"
+[ -f "$player/savedata.dat" ] || fail "the uninstaller removed the player's files unasked"
+install_game
+"$wine" "$installed/uninstall.exe" /S /REMOVEPLAYERFILES
+wineserver -w
+[ ! -e "$player" ] || fail "the uninstaller kept the player's files when asked to remove them"
+echo "installer passed: installed, played, uninstalled keeping and then removing the player's files"
+echo "windows tests passed"
