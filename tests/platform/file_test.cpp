@@ -112,6 +112,15 @@ TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {
   EXPECT_TRUE(platform::FileExists(Path("c.dat")));
 }
 
+// Windows' plain rename refuses an existing target: the second save must still land.
+TEST_F(FileTest, ASecondDurableWriteReplacesTheFirst) {
+  for (const std::string text : {"first save", "second"}) {
+    ASSERT_TRUE(platform::WriteFileAtomically(Path("savedata.dat"), text.data(), static_cast<uint32_t>(text.size())));
+    EXPECT_EQ(Contents("savedata.dat"), text);
+    EXPECT_FALSE(fs::exists(dir / "savedata.dat.new"));
+  }
+}
+
 TEST_F(FileTest, DirectoriesAreNotFiles) {
   platform::File file;
   EXPECT_FALSE(file.Open(platform::FromUtf8(dir.Path().string()), platform::File::Mode::kRead));
