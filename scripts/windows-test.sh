@@ -2,7 +2,7 @@
 # The Windows build's tests, on Debian under Wine: the cross build with its
 # unit tests, the vector-code guard, the unit suites, every tests/compare run
 # byte for byte against the native program (on the detected vector unit and
-# with SSE2 forced), the desktop test under Xvfb, and the installer: a silent
+# with SSE2 forced), the desktop tests under Xvfb, and the installer: a silent
 # install, a run of the installed game, silent uninstalls.
 #   scripts/windows-test.sh [NATIVE_OUT]
 # NATIVE_OUT is a native build's out/ folder (program, pack and xwin; default
@@ -61,6 +61,8 @@ wineserver -w
 printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$out/tidewick.exe" >"$work/tidewick"
 chmod +x "$work/tidewick"
 tests/desktop/desktop_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
+wineserver -w
+WINE=1 tests/desktop/desktop_input_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
 
 echo "== installer: silent install, a run, silent uninstalls"
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
