@@ -2,18 +2,18 @@
 # The Windows build's tests, on Debian under Wine: the cross build with its
 # unit tests, the vector-code guard, the unit suites, every tests/compare run
 # byte for byte against the native program (on the detected vector unit and
-# with SSE2 forced), the desktop tests under Xvfb, and the installer: a silent
+# with SSE2 forced), the desktop and sound tests, and the installer: a silent
 # install, a run of the installed game, silent uninstalls.
 #   scripts/windows-test.sh [NATIVE_OUT]
-# NATIVE_OUT is a native build's out/ folder (program, pack and xwin; default
+# NATIVE_OUT is a native build's out/ folder (program, pack, xwin, pcm_level; default
 # build/default/out, built when missing); its pack goes into the Windows build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 native=${1:-build/default/out}
-if [ ! -x "$native/tidewick" ] || [ ! -x "$native/xwin" ]; then
+if [ ! -x "$native/tidewick" ] || [ ! -x "$native/xwin" ] || [ ! -x "$native/pcm_level" ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default -j "${WINDOWS_JOBS:-$(nproc)}" --target tidewick asset_pack xwin
+  cmake --build --preset default -j "${WINDOWS_JOBS:-$(nproc)}" --target tidewick asset_pack xwin pcm_level
   native=build/default/out
 fi
 native=$(realpath "$native")
@@ -41,9 +41,18 @@ for suite in "$out"/*_tests.exe; do
 done
 
 echo "== tests/compare under Wine against the native program"
-for simd in detected sse2; do
-  simd_env=()
-  [ "$simd" = sse2 ] && simd_env=(KQLIB_SIMD=sse2)
+# The widest unit the program takes under Wine (it says when a forced one is not there).
+mkdir "$work/probe"
+cp "$out"/*.sh? "$work/probe/"
+printf 'wait 100\nend\n' >"$work/probe.script"
+for detected in avx512 avx2 sse2; do
+  KQLIB_SIMD=$detected "$wine" "$out/tidewick.exe" --headless --script "$work/probe.script" --dir "$work/probe/" 2>&1 |
+    grep -q "not available" || break
+done
+echo "the vector unit detected under Wine: $detected"
+for simd in "$detected" sse2; do
+  simd_env=(KQLIB_SIMD=$simd)
+  [ "$simd" = "$detected" ] && simd_env=()
   env "${simd_env[@]}" scripts/run-scripts.sh "$native" "$work/runs-$simd/native"
   env "${simd_env[@]}" TIDEWICK_RUNNER="$wine" scripts/run-scripts.sh "$out" "$work/runs-$simd/windows"
   for run in "$work/runs-$simd/native"/*/; do
@@ -63,6 +72,8 @@ chmod +x "$work/tidewick"
 tests/desktop/desktop_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
 wineserver -w
 WINE=1 tests/desktop/desktop_input_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
+# The sound as the program mixes it, through SDL's disk driver: no device under Wine is needed.
+tests/desktop/sound_test.sh "$work/tidewick" "$native/pcm_level" "$out"
 
 echo "== installer: silent install, a run, silent uninstalls"
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
