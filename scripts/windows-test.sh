@@ -24,11 +24,12 @@ version=$(sed -n 's/^project(Tidewick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-test.XXXXXX")
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
-cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+wineserver=/usr/lib/wine/wineserver
+cleanup() { "$wineserver" -k 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 "$wine" wineboot -i >/dev/null 2>&1
-wineserver -w
+"$wineserver" -w
 
 echo "== vector guard"
 scripts/windows-vector-guard.sh build/windows
@@ -65,12 +66,12 @@ done
 echo "== desktop test under Xvfb"
 # Wine's desktop process, started by the headless runs without a display,
 # would take the window: the test's display needs a Wine of its own.
-wineserver -k 2>/dev/null || true
-wineserver -w
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
 printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$out/tidewick.exe" >"$work/tidewick"
 chmod +x "$work/tidewick"
 tests/desktop/desktop_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
-wineserver -w
+"$wineserver" -w
 WINE=1 tests/desktop/desktop_input_test.sh "$work/tidewick" "$native/xwin" "$work/screens"
 # The sound as the program mixes it, through SDL's disk driver: no device under Wine is needed.
 tests/desktop/sound_test.sh "$work/tidewick" "$native/pcm_level" "$out"
@@ -83,7 +84,7 @@ entry="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tidewick.
 setup=$out/Tidewick-$version-win64-setup.exe
 install_game() {
   "$wine" "$setup" /S
-  wineserver -w
+  "$wineserver" -w
   for file in tidewick.exe SDL2.dll palette.shp uninstall.exe; do
     [ -f "$installed/$file" ] || fail "the installer left no $file"
   done
@@ -97,13 +98,13 @@ for file in Config.cfg savedata.dat; do
   [ ! -e "$installed/$file" ] || fail "the installed game wrote $file into its own folder"
 done
 "$wine" "$installed/uninstall.exe" /S
-wineserver -w
+"$wineserver" -w
 [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed")"
 [ ! -e "$entry" ] || fail "the uninstaller left the Start-menu entry"
 [ -f "$player/savedata.dat" ] || fail "the uninstaller removed the player's files unasked"
 install_game
 "$wine" "$installed/uninstall.exe" /S /REMOVEPLAYERFILES
-wineserver -w
+"$wineserver" -w
 [ ! -e "$player" ] || fail "the uninstaller kept the player's files when asked to remove them"
 echo "installer passed: installed, played, uninstalled keeping and then removing the player's files"
 echo "windows tests passed"

@@ -21,7 +21,7 @@ done
 jobs="${WINDOWS_JOBS:-$(nproc)}"
 
 scripts/deps.sh
-scripts/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix wine64 nsis nasm icoutils
+scripts/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis nasm icoutils
 WINDOWS_JOBS=$jobs scripts/windows-libs.sh
 
 if [ -z "$pack_from" ]; then

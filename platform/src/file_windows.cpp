@@ -1,9 +1,8 @@
-// Files on Windows: the C runtime's descriptors over wide names, in binary mode.
+// Files on Windows: handles opened by wide name, kept as the C runtime's descriptors.
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
-#include <share.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -24,26 +23,42 @@ bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
   const std::wstring name = mode == Mode::kRead ? detail::ReadLocation(path)
                                                 : detail::WriteLocation(path, mode == Mode::kCreate);
   if (name.empty()) return false;
-  // Binary, or the runtime would turn every "\n" written into "\r\n"; not
-  // inherited, as POSIX's close-on-exec.
-  int flags = _O_BINARY | _O_NOINHERIT;
+  DWORD access = GENERIC_READ;
+  DWORD disposition = OPEN_EXISTING;
+  int flags = _O_BINARY | _O_RDONLY;  // binary: the runtime would write every "\n" as "\r\n"
   switch (mode) {
-    case Mode::kRead: flags |= _O_RDONLY; break;
-    case Mode::kReadWrite: flags |= _O_RDWR; break;
+    case Mode::kRead: break;
+    case Mode::kReadWrite:
+      access |= GENERIC_WRITE;
+      flags = _O_BINARY | _O_RDWR;
+      break;
     case Mode::kCreate:
       // Always a new file of ours: what held the name (a stale temporary, a
       // link) is deleted, never followed or truncated; a name taken again
       // between the two calls makes the open fail.
-      flags |= _O_WRONLY | _O_CREAT | _O_EXCL;
+      access = GENERIC_WRITE;
+      disposition = CREATE_NEW;
+      flags = _O_BINARY | _O_WRONLY;
       ::DeleteFileW(name.c_str());
       break;
   }
-  fd_ = ::_wsopen(name.c_str(), flags, exclusive ? _SH_DENYRW : _SH_DENYNO, _S_IREAD | _S_IWRITE);
-  if (fd_ < 0) return false;
+  // Others may read, write, and rename or delete the name meanwhile, as on
+  // POSIX; the handle is not inherited, as with close-on-exec.
+  const DWORD share = exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE handle = ::CreateFileW(name.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
   // A device (CON, NUL, a pipe) may sit where a file was named: only disk files are kept.
+  if (::GetFileType(handle) != FILE_TYPE_DISK) {
+    ::CloseHandle(handle);
+    return false;
+  }
+  fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+  if (fd_ < 0) {
+    ::CloseHandle(handle);
+    return false;
+  }
   struct _stat64 info;
-  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd_));
-  if (::GetFileType(handle) != FILE_TYPE_DISK || ::_fstat64(fd_, &info) != 0 || !IsRegular(info)) {
+  if (::_fstat64(fd_, &info) != 0 || !IsRegular(info)) {
     Close();
     return false;
   }

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -73,9 +72,11 @@ bool MakeFolders(const std::wstring& dir) {
     from = dir.find(kPathSeparator, 2);
     from = from == std::wstring::npos ? dir.size() : dir.find(kPathSeparator, from + 1);
   }
+  // A folder on the way may refuse making anything as well as being there
+  // already: only whether the last one is a folder in the end counts.
   for (size_t slash = dir.find(kPathSeparator, from); slash != std::wstring::npos;
        slash = dir.find(kPathSeparator, slash + 1)) {
-    if (::_wmkdir(dir.substr(0, slash).c_str()) != 0 && errno != EEXIST) return false;
+    ::_wmkdir(dir.substr(0, slash).c_str());
   }
   const DWORD attributes = ::GetFileAttributesW(dir.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

@@ -39,6 +39,22 @@ TEST(WindowsLayoutTest, AFolderNamedWithBackslashesIsNamedWithSlashes) {
   EXPECT_EQ(platform::ProgramDirectory(), platform::FromUtf8(dir.Slashed()));
 }
 
+// `exclusive` shares the file with no other open, as Windows can tell.
+TEST(WindowsFileTest, AnExclusiveOpenSharesNothing) {
+  tidewick::test::TempDir dir{"tidewick-share"};
+  platform::Start({.programDir = platform::FromUtf8(dir.Slashed())});
+  const std::wstring save = platform::FromUtf8(dir.Slashed()) + L"savedata.dat";
+  ASSERT_TRUE(platform::WriteFileAtomically(save, "old", 3));
+  platform::File first;
+  platform::File second;
+  ASSERT_TRUE(first.Open(save, platform::File::Mode::kRead));
+  EXPECT_TRUE(second.Open(save, platform::File::Mode::kRead));
+  second.Close();
+  first.Close();
+  ASSERT_TRUE(first.Open(save, platform::File::Mode::kRead, true));
+  EXPECT_FALSE(second.Open(save, platform::File::Mode::kRead));
+}
+
 TEST(WindowsFolderLockTest, OneHolderAtATime) {
   tidewick::test::TempDir dir{"tidewick-lock"};
   const std::wstring folder = platform::FromUtf8(dir.Slashed());
