@@ -31,6 +31,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$wine" wineboot -i >/dev/null 2>&1
 "$wineserver" -w
 
+echo "== the program as Windows sees it"
+x86_64-w64-mingw32-objdump -p "$out/tidewick.exe" | grep -q 'Subsystem.*(Windows GUI)' || fail "tidewick.exe is not a GUI program"
+resources=$(wrestool -l "$out/tidewick.exe")
+for type in group_icon version; do
+  grep -q "type=$type" <<<"$resources" || fail "tidewick.exe has no $type resource"
+done
+manifest=$(wrestool -x --raw -t 24 -n 1 "$out/tidewick.exe")
+grep -q '>UTF-8</activeCodePage>' <<<"$manifest" || fail "the manifest does not ask for UTF-8"
+grep -q '>PerMonitorV2</dpiAwareness>' <<<"$manifest" || fail "the manifest does not ask for per-monitor DPI awareness"
+echo "GUI program with its icon, version, and a manifest asking for UTF-8 and per-monitor DPI awareness"
+
 echo "== vector guard"
 scripts/windows-vector-guard.sh build/windows
 
