@@ -32,7 +32,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$wineserver" -w
 
 echo "== the program as Windows sees it"
-x86_64-w64-mingw32-objdump -p "$out/tidewick.exe" | grep -q 'Subsystem.*(Windows GUI)' || fail "tidewick.exe is not a GUI program"
+headers=$(x86_64-w64-mingw32-objdump -p "$out/tidewick.exe")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "tidewick.exe is not a GUI program"
 resources=$(wrestool -l "$out/tidewick.exe")
 for type in group_icon version; do
   grep -q "type=$type" <<<"$resources" || fail "tidewick.exe has no $type resource"
