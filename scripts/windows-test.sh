@@ -59,8 +59,8 @@ mkdir "$work/probe"
 cp "$out"/*.sh? "$work/probe/"
 printf 'wait 100\nend\n' >"$work/probe.script"
 for detected in avx512 avx2 sse2; do
-  KQLIB_SIMD=$detected "$wine" "$out/tidewick.exe" --headless --script "$work/probe.script" --dir "$work/probe/" 2>&1 |
-    grep -q "not available" || break
+  said=$(KQLIB_SIMD=$detected "$wine" "$out/tidewick.exe" --headless --script "$work/probe.script" --dir "$work/probe/" 2>&1)
+  grep -q "not available" <<<"$said" || break
 done
 echo "the vector unit detected under Wine: $detected"
 for simd in "$detected" sse2; do
