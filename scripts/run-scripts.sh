@@ -7,6 +7,8 @@
 # one wrote. Without RUN_DIRs, every run under tests/compare. For each run,
 # OUTPUT_DIR/RUN holds one NAME.trace and NAME.exit per script, the shots its
 # `shot` lines took, and dir/, the program directory as the run left it.
+# TIDEWICK_RUNNER, when set, starts the program (a Windows build's
+# tidewick.exe under "wine", say).
 set -euo pipefail
 if [ $# -lt 2 ]; then
   sed -n '3p' "$0" | sed 's/^# *//' >&2
@@ -27,10 +29,15 @@ copy_pack() {
   for file in "$program_dir"/*; do
     name=$(basename "$file")
     [ -f "$file" ] && [ ! -x "$file" ] || continue
-    case "$name" in *.so | *.so.* | Config.cfg | savedata.dat) continue ;; esac
+    case "$name" in *.so | *.so.* | *.dll | *.exe | *.zip | Config.cfg | savedata.dat) continue ;; esac
     cp "$file" "$1/"
   done
 }
+
+program=("$program_dir/tidewick")
+if [ -n "${TIDEWICK_RUNNER:-}" ]; then
+  program=("$TIDEWICK_RUNNER" "$program_dir/tidewick.exe")
+fi
 
 for run in "$@"; do
   run=$(realpath "$run")
@@ -41,7 +48,7 @@ for run in "$@"; do
     step=$(basename "$script" .script)
     # Shots are written relative to the working folder.
     status=0
-    (cd "$output/$name" && "$program_dir/tidewick" --headless --script "$script" \
+    (cd "$output/$name" && "${program[@]}" --headless --script "$script" \
       --trace "$step.trace" --dir "$output/$name/dir/") || status=$?
     echo "$status" >"$output/$name/$step.exit"
     # No trace means the script was refused before anything ran.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: the sanitizer build's tests, a short run of every
-# fuzz target, the browser build's tests, then the normal build's tests, whose
+# fuzz target, the browser build's tests, the Windows build's under Wine
+# (against the normal build's program), then the normal build's tests, whose
 # summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +24,8 @@ scripts/web-test.sh
 echo "== tests"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+
+echo "== Windows build, under Wine"
+WINDOWS_JOBS=$jobs scripts/windows-test.sh build/ci/out
+
 ctest --preset ci -j "$jobs" --timeout 600

@@ -23,7 +23,7 @@ TraceSink& Sink() {
 void TraceReset(const std::string& path, bool keepInMemory) {
   TraceSink& sink = Sink();
   if (sink.file) std::fclose(sink.file);
-  sink.file = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+  sink.file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
   sink.keepInMemory = keepInMemory;
   sink.lines.clear();
 }

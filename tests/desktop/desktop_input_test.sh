@@ -5,6 +5,10 @@
 # Esc for the in-game menu, a drag released outside the window, F11; then the
 # clock running on with --keep-running, and a start in full screen.
 source "$(dirname "$0")/desktop_session.sh"
+# WINE=1: the program runs under Wine, whose windows without a window manager
+# carry no size hints and do not hear of an unmap from outside: those two
+# checks are left out (the minimised pause is then not counted).
+under_wine=${WINE:-0}
 
 fail() { echo "$*"; exit 1; }
 "$xwin" Decoy open &
@@ -21,7 +25,7 @@ id=$("$xwin" Tidewick id)
 read -r size _ <"$out/start.txt"
 [ "$size" = "480x640" ] || fail "the window is $size, not 480x640"
 grep -q -- "--scale 8 does not fit the screen, using 2" "$out/input-stdout.txt" || fail "no line about the reduced scale"
-[ "$("$xwin" Tidewick min-size)" = "240x320" ] || fail "the window may be made smaller than 240 x 320"
+[ "$under_wine" = 1 ] || [ "$("$xwin" Tidewick min-size)" = "240x320" ] || fail "the window may be made smaller than 240 x 320"
 xdotool windowfocus --sync "$id"
 sleep 5  # the title sequence
 
@@ -63,10 +67,12 @@ wait $game || fail "the program did not end well"
 trace=$out/input-trace.txt
 # Away twice; each time the clock stood still (pause and resume at one time)
 # and neither a frame nor a sound came meanwhile.
-awk '$2 == "pause" { away = 1; at = $1; pauses++; next }
+expected_pauses=2
+[ "$under_wine" = 1 ] && expected_pauses=1
+awk -v expected="$expected_pauses" '$2 == "pause" { away = 1; at = $1; pauses++; next }
      $2 == "resume" { away = 0; if ($1 != at) { print "the clock moved while away"; bad = 1 } next }
      away && ($2 == "present" || $2 == "sound") { print "a " $2 " while away"; bad = 1 }
-     END { if (pauses != 2) { print pauses + 0 " pauses, not 2"; bad = 1 } exit bad }' "$trace" ||
+     END { if (pauses != expected) { print pauses + 0 " pauses, not " expected; bad = 1 } exit bad }' "$trace" ||
   fail "the game did not stand still while the player was away"
 # Four presses reached the game: the click that took the focus back was not lost.
 [ "$(grep -c " pen-down " "$trace")" = 4 ] || fail "$(grep -c " pen-down " "$trace") pen-downs, not 4"

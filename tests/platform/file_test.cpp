@@ -29,7 +29,7 @@ class FileTest : public ::testing::Test {
   void TearDown() override {
     platform::ClearFileFaults();
   }
-  std::wstring Path(const char* name) const { return platform::FromUtf8((dir / name).string()); }
+  std::wstring Path(const char* name) const { return platform::FromUtf8((dir / name).generic_string()); }
   std::string Contents(const char* name) const {
     std::ifstream in(dir / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -112,12 +112,23 @@ TEST_F(FileTest, InjectedFaultsFailTheWritesTheyName) {
   EXPECT_TRUE(platform::FileExists(Path("c.dat")));
 }
 
+// Windows' plain rename refuses an existing target: the second save must still land.
+TEST_F(FileTest, ASecondDurableWriteReplacesTheFirst) {
+  for (const std::string text : {"first save", "second"}) {
+    ASSERT_TRUE(platform::WriteFileAtomically(Path("savedata.dat"), text.data(), static_cast<uint32_t>(text.size())));
+    EXPECT_EQ(Contents("savedata.dat"), text);
+    EXPECT_FALSE(fs::exists(dir / "savedata.dat.new"));
+  }
+}
+
 TEST_F(FileTest, DirectoriesAreNotFiles) {
   platform::File file;
   EXPECT_FALSE(file.Open(platform::FromUtf8(dir.Path().string()), platform::File::Mode::kRead));
   EXPECT_FALSE(platform::FileExists(platform::FromUtf8(dir.Path().string())));
 }
 
+// Windows has no FIFOs among its files.
+#ifndef _WIN32
 // Read modes refuse a FIFO; a new file replaces it. Neither may wait on it.
 TEST_F(FileTest, AFifoInAFilesPlaceIsNeverWaitedOn) {
   struct Case {
@@ -144,10 +155,14 @@ TEST_F(FileTest, AFifoInAFilesPlaceIsNeverWaitedOn) {
     EXPECT_EQ(fs::is_regular_file(fifo), c.opens);
   }
 }
+#endif
 
 // What holds a new file's name is replaced, never written through: a stale
 // temporary, a planted symbolic or hard link (whose target stays as it was).
 TEST_F(FileTest, ANewFileNeverWritesThroughWhatHeldItsName) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows C++ library cannot make the symbolic links this plants";
+#endif
   Put("victim", "precious");
   Put("stale.new", "left by a killed save");
   fs::create_symlink(dir / "victim", dir / "symlink.new");

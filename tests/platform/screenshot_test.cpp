@@ -20,7 +20,7 @@ TEST(ScreenshotTest, WritesTheShownPixelsAndReportsAFailedWrite) {
   ASSERT_TRUE(platform::headless::WriteScreenshot(path.string()));
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.string().c_str()));
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));

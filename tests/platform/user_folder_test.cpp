@@ -36,13 +36,13 @@ class UserFolderTest : public ::testing::Test {
     fs::remove_all(root);
   }
   static void Start(const fs::path& userDir) {
-    platform::Start({.programDir = platform::FromUtf8(pack().string() + "/"),
-                     .userDir = platform::FromUtf8(userDir.string())});
+    platform::Start({.programDir = platform::FromUtf8(pack().generic_string() + "/"),
+                     .userDir = platform::FromUtf8(userDir.generic_string())});
   }
   static fs::path pack() { return root / "pack"; }
   // Two folders below one that exists, as ~/.local/share/tidewick on a fresh account.
   static fs::path user() { return root / "home" / "share" / "tidewick"; }
-  static std::wstring Named(const char* name) { return platform::FromUtf8((pack() / name).string()); }
+  static std::wstring Named(const char* name) { return platform::FromUtf8((pack() / name).generic_string()); }
   static void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   static std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -75,10 +75,12 @@ TEST_F(UserFolderTest, WritesGoToTheUserFolderMadePrivateOnFirstNeed) {
   EXPECT_TRUE(platform::FileExists(Named("Config.cfg")));
 
   // Made folders are the user's alone; the one that was there keeps its mode.
+#ifndef _WIN32  // Windows keeps a profile's folders private by their access lists, not by mode bits.
   EXPECT_EQ(Mode(root / "home" / "share"), fs::perms::owner_all);
   EXPECT_EQ(Mode(user()), fs::perms::owner_all);
   EXPECT_EQ(Mode(root / "home"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
+#endif
   EXPECT_FALSE(fs::exists(pack() / "Config.cfg"));
   // The trace names the files as the game does, wherever they went.
   EXPECT_EQ(platform::headless::TraceEvents("write"), (std::vector<std::string>{"0 write Config.cfg.new"}));

@@ -17,7 +17,11 @@ ProgramDir::ProgramDir() {
     const std::string ext = entry.path().extension().string();
     // The pack only: settings and saves of other runs stay out.
     if (ext == ".shk" || ext == ".shj" || ext == ".shp" || ext == ".shw") {
-      fs::create_symlink(entry.path(), dir_ / entry.path().filename().string(), ignored);
+      // A copy where links cannot be made (Windows without the right to make them).
+      const fs::path place = dir_ / entry.path().filename().string();
+      std::error_code noLink;
+      fs::create_symlink(entry.path(), place, noLink);
+      if (noLink) fs::copy_file(entry.path(), place, ignored);
     }
   }
   path_ = platform::FromUtf8(dir_.Slashed());

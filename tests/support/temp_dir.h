@@ -2,7 +2,6 @@
 // in parallel and in other build trees never meet, and nothing is left behind.
 #pragma once
 
-#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -19,15 +18,15 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  // With a trailing separator, as the platform takes a program directory.
-  std::string Slashed() const { return path_.string() + "/"; }
+  // With "/" between the names and at the end, as the platform names a program directory.
+  std::string Slashed() const { return path_.generic_string() + "/"; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
   std::filesystem::path path_;
   // A death test's child leaves through exit() and runs this destructor too:
   // only the process that made the directory removes it.
-  pid_t owner_;
+  int owner_;
 };
 
 }  // namespace tidewick::test
