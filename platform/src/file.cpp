@@ -14,10 +14,10 @@ int g_writeCount = 0;
 
 const FileFaults& InjectedFileFaults() { return g_faults; }
 
-void TraceOpen(const std::wstring& path, File::Mode mode) {
+void TraceOpen(const std::wstring& path, bool forWriting) {
   const std::wstring dir = detail::FindProgramLayout().packDir;
   if (path.size() <= dir.size() || path.compare(0, dir.size(), dir) != 0) return;
-  detail::Trace(std::string(mode == File::Mode::kRead ? "read " : "write ") + ToUtf8(path.substr(dir.size())));
+  detail::Trace(std::string(forWriting ? "write " : "read ") + ToUtf8(path.substr(dir.size())));
 }
 
 File::~File() { Close(); }

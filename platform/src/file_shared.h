@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/file.h"
-
 namespace platform {
+
+struct FileFaults;
 
 // What the tests injected.
 const FileFaults& InjectedFileFaults();
@@ -16,6 +16,6 @@ int64_t ReadSome(int fd, void* buffer, uint32_t size);
 int64_t WriteSome(int fd, const void* buffer, uint32_t size);
 
 // A file inside the program directory is traced by its name alone; others not at all.
-void TraceOpen(const std::wstring& path, File::Mode mode);
+void TraceOpen(const std::wstring& path, bool forWriting);
 
 }  // namespace platform

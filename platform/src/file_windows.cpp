@@ -62,7 +62,7 @@ bool File::Open(const std::wstring& path, Mode mode, bool exclusive) {
     Close();
     return false;
   }
-  TraceOpen(path, mode);
+  TraceOpen(path, mode != Mode::kRead);
   return true;
 }
 
