@@ -30,35 +30,33 @@ inline BrightnessSteps StepsFor(int16_t delta) {
   return {red < 31 ? red : 31, green < 63 ? green : 63};
 }
 
+// Red fills the top of the high byte and blue the bottom of the low one, so
+// both move in one byte-wise saturating step; green, which crosses the bytes,
+// moves as a word.
 struct Steps128 {
-  __m128i red, green, blue;  // each where its field sits
+  __m128i redBlue;  // blue's step in the low byte, red's at the top of the high one
+  __m128i green;    // where its field sits
 };
 inline Steps128 BrightnessStep(int16_t delta) {
   const BrightnessSteps s = StepsFor(delta);
-  return {_mm_set1_epi16(static_cast<short>(s.red << 11)), _mm_set1_epi16(static_cast<short>(s.green << 5)),
-          _mm_set1_epi16(static_cast<short>(s.red))};
+  return {_mm_set1_epi16(static_cast<short>(s.red << 11 | s.red)), _mm_set1_epi16(static_cast<short>(s.green << 5))};
 }
 
-// SetPixelValue on eight pixels; kUp for delta >= 0. Each field moves inside
-// its own bits and stops at its end: red, at the top of the word, by unsigned
-// saturation, green and blue by a signed minimum or maximum.
+// SetPixelValue on eight pixels; kUp for delta >= 0. Going up, the green bits
+// in red's and blue's bytes are set first, so that each byte saturates exactly
+// when its field passes 31; going down they are cleared and each byte stops at 0.
 template <bool kUp>
 inline __m128i Brighten(__m128i p, const Steps128& step) {
-  const __m128i redField = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i redBlue = _mm_set1_epi16(static_cast<short>(0xF81F));
   const __m128i greenTop = _mm_set1_epi16(0x07C0);  // green without its lowest bit
-  const __m128i blueField = _mm_set1_epi16(0x001F);
-  __m128i red, green, blue;
+  const __m128i green = _mm_and_si128(p, greenTop);
   if constexpr (kUp) {
-    red = _mm_and_si128(_mm_adds_epu16(_mm_and_si128(p, redField), step.red), redField);
-    green = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, greenTop), step.green), _mm_set1_epi16(0x07E0));
-    blue = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, blueField), step.blue), blueField);
+    const __m128i rb = _mm_and_si128(_mm_adds_epu8(_mm_or_si128(p, _mm_set1_epi16(0x07E0)), step.redBlue), redBlue);
+    return _mm_or_si128(rb, _mm_min_epi16(_mm_add_epi16(green, step.green), _mm_set1_epi16(0x07E0)));
   } else {
-    const __m128i zero = _mm_setzero_si128();
-    red = _mm_subs_epu16(_mm_and_si128(p, redField), step.red);
-    green = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, greenTop), step.green), zero);
-    blue = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, blueField), step.blue), zero);
+    const __m128i rb = _mm_subs_epu8(_mm_and_si128(p, redBlue), step.redBlue);
+    return _mm_or_si128(rb, _mm_subs_epu16(green, step.green));
   }
-  return _mm_or_si128(_mm_or_si128(red, green), blue);
 }
 
 // Rows r[0..7] of an 8 x 8 block become its columns.

@@ -22,32 +22,26 @@ inline size_t PixelsToCacheLine(const uint16_t* dst, size_t n) {
 }
 
 struct Steps256 {
-  __m256i red, green, blue;
+  __m256i redBlue, green;
 };
 KQ_AVX2 inline Steps256 BrightnessStep256(int16_t delta) {
-  const BrightnessSteps s = StepsFor(delta);
-  return {_mm256_set1_epi16(static_cast<short>(s.red << 11)), _mm256_set1_epi16(static_cast<short>(s.green << 5)),
-          _mm256_set1_epi16(static_cast<short>(s.red))};
+  const Steps128 s = BrightnessStep(delta);
+  return {_mm256_broadcastsi128_si256(s.redBlue), _mm256_broadcastsi128_si256(s.green)};
 }
 
 // Brighten (sse2_pixels.h) on 16 pixels.
 template <bool kUp>
 KQ_AVX2 inline __m256i Brighten256(__m256i p, const Steps256& step) {
-  const __m256i redField = _mm256_set1_epi16(static_cast<short>(0xF800));
-  const __m256i greenTop = _mm256_set1_epi16(0x07C0);
-  const __m256i blueField = _mm256_set1_epi16(0x001F);
-  __m256i red, green, blue;
+  const __m256i redBlue = _mm256_set1_epi16(static_cast<short>(0xF81F));
+  const __m256i green = _mm256_and_si256(p, _mm256_set1_epi16(0x07C0));
   if constexpr (kUp) {
-    red = _mm256_and_si256(_mm256_adds_epu16(_mm256_and_si256(p, redField), step.red), redField);
-    green = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, greenTop), step.green), _mm256_set1_epi16(0x07E0));
-    blue = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, blueField), step.blue), blueField);
+    const __m256i rb =
+        _mm256_and_si256(_mm256_adds_epu8(_mm256_or_si256(p, _mm256_set1_epi16(0x07E0)), step.redBlue), redBlue);
+    return _mm256_or_si256(rb, _mm256_min_epi16(_mm256_add_epi16(green, step.green), _mm256_set1_epi16(0x07E0)));
   } else {
-    const __m256i zero = _mm256_setzero_si256();
-    red = _mm256_subs_epu16(_mm256_and_si256(p, redField), step.red);
-    green = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, greenTop), step.green), zero);
-    blue = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, blueField), step.blue), zero);
+    const __m256i rb = _mm256_subs_epu8(_mm256_and_si256(p, redBlue), step.redBlue);
+    return _mm256_or_si256(rb, _mm256_subs_epu16(green, step.green));
   }
-  return _mm256_or_si256(_mm256_or_si256(red, green), blue);
 }
 
 // MosaicCells (sse2_pixels.h) on sixteen pixels of two rows.
