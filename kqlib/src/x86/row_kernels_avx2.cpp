@@ -161,6 +161,49 @@ KQ_AVX2 void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
   portable::MosaicPairs(top + x, bottom + x, n - x);
 }
 
+// Four 8 x 8 cells as in the SSE2 kernel, two to a vector; each 128-bit half
+// works as the SSE2 kernel's vectors do.
+KQ_AVX2 void Mosaic8Quad(uint16_t* first, size_t pitch) {
+  const __m256i greenBits = _mm256_set1_epi16(0x07F8);
+  const __m256i blueField = _mm256_set1_epi16(0x1F);
+  const __m256i ones = _mm256_set1_epi16(1);
+  __m256i r0 = _mm256_setzero_si256(), g0 = r0, b0 = r0, r1 = r0, g1 = r0, b1 = r0;
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    const __m256i a = Load(first + y * pitch), b = Load(first + y * pitch + 16);
+    r0 = _mm256_add_epi16(r0, _mm256_srli_epi16(a, 8));
+    r1 = _mm256_add_epi16(r1, _mm256_srli_epi16(b, 8));
+    g0 = _mm256_add_epi16(g0, _mm256_and_si256(a, greenBits));
+    g1 = _mm256_add_epi16(g1, _mm256_and_si256(b, greenBits));
+    b0 = _mm256_add_epi16(b0, _mm256_and_si256(a, blueField));
+    b1 = _mm256_add_epi16(b1, _mm256_and_si256(b, blueField));
+  }
+  // Cells 0 and 2 in the low halves, 1 and 3 in the high ones.
+  const auto totals = [&](__m256i c0, __m256i c1) KQ_AVX2 {
+    const __m256i halves =
+        _mm256_madd_epi16(_mm256_packs_epi32(_mm256_madd_epi16(c0, ones), _mm256_madd_epi16(c1, ones)), ones);
+    return _mm256_add_epi32(halves, _mm256_srli_epi64(halves, 32));
+  };
+  const __m256i red = totals(r0, r1), green = totals(g0, g1), blue = totals(b0, b1);
+  const __m256i colour =
+      _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(red, 2), _mm256_set1_epi32(0xF800)),
+                                      _mm256_and_si256(_mm256_srli_epi32(green, 6), _mm256_set1_epi32(0x07E0))),
+                      _mm256_srli_epi32(blue, 6));
+  const __m256i spread = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0), 0);
+  const __m256i cells01 = _mm256_unpacklo_epi64(spread, spread), cells23 = _mm256_unpackhi_epi64(spread, spread);
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    Store(first + y * pitch, cells01);
+    Store(first + y * pitch + 16, cells23);
+  }
+}
+
+KQ_AVX2 void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
+  size_t x = 0;
+  for (; x + 32 <= n; x += 32) Mosaic8Quad(first + x, pitch);
+  sse2::Mosaic8(first + x, pitch, n - x);
+}
+
 // Each 128-bit half of r[0..7] is an 8 x 8 block; both are turned at once.
 KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
   const __m256i t0 = _mm256_unpacklo_epi16(r[0], r[1]), t1 = _mm256_unpackhi_epi16(r[0], r[1]);
@@ -255,6 +298,7 @@ RowKernels Avx2Kernels() {
   k.bgr24To565 = Bgr24To565;
   k.sumColumns = SumColumns;
   k.mosaicPairs = MosaicPairs;
+  k.mosaic8 = Mosaic8;
   k.drawColumnTiles = DrawColumnTiles;
   return k;
 }

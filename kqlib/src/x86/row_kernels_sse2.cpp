@@ -261,6 +261,44 @@ void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
   portable::MosaicPairs(top + x, bottom + x, n - x);
 }
 
+// Two 8 x 8 cells, one vector of each row per cell. Eight rows of a field
+// fit 16 bits (green is summed unshifted, as 8 x its 8-bit value); the
+// cells' totals come from pairwise sums, which fit 16 bits once, then 32.
+void Mosaic8Pair(uint16_t* first, size_t pitch) {
+  const __m128i greenBits = _mm_set1_epi16(0x07F8);
+  const __m128i blueField = _mm_set1_epi16(0x1F);
+  const __m128i ones = _mm_set1_epi16(1);
+  __m128i r0 = _mm_setzero_si128(), g0 = r0, b0 = r0, r1 = r0, g1 = r0, b1 = r0;
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    const __m128i a = Load(first + y * pitch), b = Load(first + y * pitch + 8);
+    r0 = _mm_add_epi16(r0, _mm_srli_epi16(a, 8));
+    r1 = _mm_add_epi16(r1, _mm_srli_epi16(b, 8));
+    g0 = _mm_add_epi16(g0, _mm_and_si128(a, greenBits));
+    g1 = _mm_add_epi16(g1, _mm_and_si128(b, greenBits));
+    b0 = _mm_add_epi16(b0, _mm_and_si128(a, blueField));
+    b1 = _mm_add_epi16(b1, _mm_and_si128(b, blueField));
+  }
+  // 32-bit lanes of two halves of cell 0, then two of cell 1; then the
+  // cells' totals in lanes 0 and 2.
+  const auto totals = [&](__m128i c0, __m128i c1) {
+    const __m128i halves = _mm_madd_epi16(_mm_packs_epi32(_mm_madd_epi16(c0, ones), _mm_madd_epi16(c1, ones)), ones);
+    return _mm_add_epi32(halves, _mm_srli_epi64(halves, 32));
+  };
+  const __m128i red = totals(r0, r1), green = totals(g0, g1), blue = totals(b0, b1);
+  // As in portable::Mosaic8, with green's sum 8 times as large.
+  const __m128i colour = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_slli_epi32(red, 2), _mm_set1_epi32(0xF800)),
+                                                   _mm_and_si128(_mm_srli_epi32(green, 6), _mm_set1_epi32(0x07E0))),
+                                      _mm_srli_epi32(blue, 6));
+  const __m128i spread = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0), 0);
+  const __m128i cell0 = _mm_unpacklo_epi64(spread, spread), cell1 = _mm_unpackhi_epi64(spread, spread);
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    Store(first + y * pitch, cell0);
+    Store(first + y * pitch + 8, cell1);
+  }
+}
+
 enum class Shade { kNone, kUp, kDown };
 
 // Everything a tile's inner loops test is a template parameter, so that the
@@ -311,6 +349,12 @@ int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int6
 
 namespace sse2 {
 
+void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) Mosaic8Pair(first + x, pitch);
+  portable::Mosaic8(first + x, pitch, n - x);
+}
+
 // 8 x 8 tiles, each turned so that a display column is one store.
 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                         int64_t y1, const Look& look) {
@@ -332,6 +376,7 @@ RowKernels Sse2Kernels() {
   k.brighten16 = Brighten16;
   k.sumColumns = SumColumns;
   k.mosaicPairs = MosaicPairs;
+  k.mosaic8 = sse2::Mosaic8;
   k.drawColumnTiles = sse2::DrawColumnTiles;
   return k;
 }
