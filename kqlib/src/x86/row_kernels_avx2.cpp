@@ -38,11 +38,23 @@ KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 8), half[1]);
 }
 
+// 32 pixels whose key lanes (ka, kb; one bit of `keys` per byte) keep dst.
+KQ_AVX2 inline void CopyKeyedHalf(uint16_t* dst, __m256i a, __m256i b, __m256i ka, __m256i kb, uint32_t keys) {
+  if (keys == 0) {
+    Store(dst, a);
+    Store(dst + 16, b);
+  } else if (keys != ~uint32_t{0}) {
+    Store(dst, _mm256_blendv_epi8(a, Load(dst), ka));
+    Store(dst + 16, _mm256_blendv_epi8(b, Load(dst + 16), kb));
+  }
+}
+
 // Sprites are mostly long runs of key or of picture. Rows wider than 64
-// pixels go 32 at a time: runs of picture are stored without reading dst, runs
-// of key cost no stores, and only groups that mix the two blend. Narrower rows,
-// which mix key and picture almost everywhere, blend throughout: that costs
-// less than the branches.
+// pixels go 64 at a time behind one test, as the loop is bound by its
+// instructions: runs of picture are stored without reading dst, runs of key
+// cost no stores, and groups that mix the two go by halves, of which only
+// those that mix blend. Narrower rows, which mix key and picture almost
+// everywhere, blend throughout: that costs less than the branches.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
   if (n < 16) {
     CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
@@ -60,16 +72,28 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
     CopyKeyedShortRow(dst + i, src + i, head - i, _mm256_castsi256_si128(k), key);
     i = head;
   }
-  for (; n > 64 && i + 32 <= n; i += 32) {
-    const __m256i a = Load(src + i), b = Load(src + i + 16);
-    const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
-    const int keys = _mm256_movemask_epi8(_mm256_packs_epi16(ka, kb));
-    if (keys == 0) {
-      Store(dst + i, a);
-      Store(dst + i + 16, b);
-    } else if (keys != -1) {
-      Store(dst + i, _mm256_blendv_epi8(a, Load(dst + i), ka));
-      Store(dst + i + 16, _mm256_blendv_epi8(b, Load(dst + i + 16), kb));
+  if (n > 64) {
+    for (; i + 64 <= n; i += 64) {
+      const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
+      const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
+      const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
+      const uint32_t low = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(ka, kb)));
+      const uint32_t high = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(kc, kd)));
+      const uint64_t keys = low | static_cast<uint64_t>(high) << 32;
+      if (keys == 0) {
+        Store(dst + i, a);
+        Store(dst + i + 16, b);
+        Store(dst + i + 32, c);
+        Store(dst + i + 48, d);
+      } else if (keys != ~uint64_t{0}) {
+        CopyKeyedHalf(dst + i, a, b, ka, kb, low);
+        CopyKeyedHalf(dst + i + 32, c, d, kc, kd, high);
+      }
+    }
+    for (; i + 32 <= n; i += 32) {
+      const __m256i a = Load(src + i), b = Load(src + i + 16);
+      const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
+      CopyKeyedHalf(dst + i, a, b, ka, kb, static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(ka, kb))));
     }
   }
   if (i == n) return;
