@@ -73,18 +73,10 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   // pixels they share come out the same from either.
   const __m128i last = KeyedVector(dst + n - 8, src + n - 8, k);
   if (n <= 64) {
-    // Narrow sprites mix key and picture in almost every row, where blending
-    // throughout costs less than the branches that skip runs. Four vectors are
-    // read before any is stored, so that no load waits behind a store.
+    // Narrow sprites change between key and picture every few groups: one
+    // decision per 16 pixels pays (blending throughout was slower), one per 32 does not.
     size_t i = 0;
-    for (; i + 32 < n; i += 32) {
-      const __m128i a = KeyedVector(dst + i, src + i, k), b = KeyedVector(dst + i + 8, src + i + 8, k);
-      const __m128i c = KeyedVector(dst + i + 16, src + i + 16, k), d = KeyedVector(dst + i + 24, src + i + 24, k);
-      Store(dst + i, a);
-      Store(dst + i + 8, b);
-      Store(dst + i + 16, c);
-      Store(dst + i + 24, d);
-    }
+    for (; i + 16 < n; i += 16) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
     for (; i + 8 < n; i += 8) Store(dst + i, KeyedVector(dst + i, src + i, k));
   } else {
     const size_t whole = n / 16 * 16;
