@@ -177,12 +177,15 @@ KQ_AVX2 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t
 
 KQ_AVX2 void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
   size_t x = 0;
-  for (; x + 16 <= n; x += 16) {
-    const __m256i cells = simd::MosaicCells256(Load(top + x), Load(bottom + x));
-    Store(top + x, cells);
-    Store(bottom + x, cells);
+  for (; x + 32 <= n; x += 32) {
+    const simd::Cells256 cells =
+        simd::MosaicCells256(Load(top + x), Load(top + x + 16), Load(bottom + x), Load(bottom + x + 16));
+    Store(top + x, cells.first);
+    Store(top + x + 16, cells.second);
+    Store(bottom + x, cells.first);
+    Store(bottom + x + 16, cells.second);
   }
-  portable::MosaicPairs(top + x, bottom + x, n - x);
+  sse2::MosaicPairs(top + x, bottom + x, n - x);
 }
 
 // Four 8 x 8 cells as in the SSE2 kernel, two to a vector; each 128-bit half

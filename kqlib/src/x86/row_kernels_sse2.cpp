@@ -243,16 +243,6 @@ void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint
   portable::SumColumns(first + x, pitch, rows, n - x, red + x, green + x, blue + x);
 }
 
-void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
-  size_t x = 0;
-  for (; x + 8 <= n; x += 8) {
-    const __m128i cells = simd::MosaicCells(Load(top + x), Load(bottom + x));
-    Store(top + x, cells);
-    Store(bottom + x, cells);
-  }
-  portable::MosaicPairs(top + x, bottom + x, n - x);
-}
-
 // Two 8 x 8 cells, one vector of each row per cell. Eight rows of a field
 // fit 16 bits (green is summed unshifted, as 8 x its 8-bit value); the
 // cells' totals come from pairwise sums, which fit 16 bits once, then 32.
@@ -341,6 +331,19 @@ int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int6
 
 namespace sse2 {
 
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) {
+    const simd::Cells cells =
+        simd::MosaicCells(Load(top + x), Load(top + x + 8), Load(bottom + x), Load(bottom + x + 8));
+    Store(top + x, cells.first);
+    Store(top + x + 8, cells.second);
+    Store(bottom + x, cells.first);
+    Store(bottom + x + 8, cells.second);
+  }
+  portable::MosaicPairs(top + x, bottom + x, n - x);
+}
+
 void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
   size_t x = 0;
   for (; x + 16 <= n; x += 16) Mosaic8Pair(first + x, pitch);
@@ -367,7 +370,7 @@ RowKernels Sse2Kernels() {
   k.index8SkipIndex = Index8SkipIndex;
   k.brighten16 = Brighten16;
   k.sumColumns = SumColumns;
-  k.mosaicPairs = MosaicPairs;
+  k.mosaicPairs = sse2::MosaicPairs;
   k.mosaic8 = sse2::Mosaic8;
   k.drawColumnTiles = sse2::DrawColumnTiles;
   return k;

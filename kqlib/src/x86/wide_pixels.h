@@ -44,22 +44,30 @@ KQ_AVX2 inline __m256i Brighten256(__m256i p, const Steps256& step) {
   }
 }
 
-// MosaicCells (sse2_pixels.h) on sixteen pixels of two rows.
-KQ_AVX2 inline __m256i MosaicCells256(__m256i a, __m256i b) {
-  const __m256i lowByte = _mm256_set1_epi16(0xFF);
-  const __m256i blueField = _mm256_set1_epi16(0x1F);
+// MosaicCells (sse2_pixels.h) on 32 pixels of two rows; packing and
+// unpacking work within 128-bit halves, which leaves the pixels in order.
+struct Cells256 {
+  __m256i first, second;  // pixels 0-15 and 16-31 of both rows
+};
+KQ_AVX2 inline Cells256 MosaicCells256(__m256i a0, __m256i a1, __m256i b0, __m256i b1) {
   const __m256i ones = _mm256_set1_epi16(1);
-  const __m256i red = _mm256_madd_epi16(_mm256_add_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8)), ones);
-  const __m256i green = _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi16(a, 3), lowByte),
-                                                           _mm256_and_si256(_mm256_srli_epi16(b, 3), lowByte)),
-                                          ones);
-  const __m256i blue =
-      _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(a, blueField), _mm256_and_si256(b, blueField)), ones);
+  const __m256i greenBits = _mm256_set1_epi16(0x07F8);
+  const __m256i blueField = _mm256_set1_epi16(0x1F);
+  const auto sums = [&](__m256i column0, __m256i column1) KQ_AVX2 {
+    return _mm256_packs_epi32(_mm256_madd_epi16(column0, ones), _mm256_madd_epi16(column1, ones));
+  };
+  const __m256i red = sums(_mm256_add_epi16(_mm256_srli_epi16(a0, 8), _mm256_srli_epi16(b0, 8)),
+                           _mm256_add_epi16(_mm256_srli_epi16(a1, 8), _mm256_srli_epi16(b1, 8)));
+  const __m256i green =
+      sums(_mm256_add_epi16(_mm256_and_si256(a0, greenBits), _mm256_and_si256(b0, greenBits)),
+           _mm256_add_epi16(_mm256_and_si256(a1, greenBits), _mm256_and_si256(b1, greenBits)));
+  const __m256i blue = sums(_mm256_add_epi16(_mm256_and_si256(a0, blueField), _mm256_and_si256(b0, blueField)),
+                            _mm256_add_epi16(_mm256_and_si256(a1, blueField), _mm256_and_si256(b1, blueField)));
   const __m256i colour = _mm256_or_si256(
-      _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(red, 6), _mm256_set1_epi32(0xF800)),
-                      _mm256_and_si256(_mm256_slli_epi32(green, 1), _mm256_set1_epi32(0x07E0))),
-      _mm256_srli_epi32(blue, 2));
-  return _mm256_or_si256(colour, _mm256_slli_epi32(colour, 16));
+      _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(red, 6), _mm256_set1_epi16(static_cast<short>(0xF800))),
+                      _mm256_and_si256(_mm256_srli_epi16(green, 2), _mm256_set1_epi16(0x07E0))),
+      _mm256_srli_epi16(blue, 2));
+  return {_mm256_unpacklo_epi16(colour, colour), _mm256_unpackhi_epi16(colour, colour)};
 }
 
 }  // namespace kqlib::simd
