@@ -195,7 +195,9 @@ KQ_AVX2 void Mosaic8Quad(uint16_t* first, size_t pitch) {
   const __m256i blueField = _mm256_set1_epi16(0x1F);
   const __m256i ones = _mm256_set1_epi16(1);
   __m256i r0 = _mm256_setzero_si256(), g0 = r0, b0 = r0, r1 = r0, g1 = r0, b1 = r0;
-#pragma GCC unroll 8
+  // Not unrolled: unrolled, the sums are reassociated over all sixteen loads
+  // at once, which spills vectors to the stack.
+#pragma GCC unroll 1
   for (size_t y = 0; y < 8; ++y) {
     const __m256i a = Load(first + y * pitch), b = Load(first + y * pitch + 16);
     r0 = _mm256_add_epi16(r0, _mm256_srli_epi16(a, 8));
@@ -212,9 +214,10 @@ KQ_AVX2 void Mosaic8Quad(uint16_t* first, size_t pitch) {
     return _mm256_add_epi32(halves, _mm256_srli_epi64(halves, 32));
   };
   const __m256i red = totals(r0, r1), green = totals(g0, g1), blue = totals(b0, b1);
+  // Shifted into place rather than masked: constants held across the loop spill.
   const __m256i colour =
-      _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(red, 2), _mm256_set1_epi32(0xF800)),
-                                      _mm256_and_si256(_mm256_srli_epi32(green, 6), _mm256_set1_epi32(0x07E0))),
+      _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(red, 9), 11),
+                                      _mm256_slli_epi32(_mm256_srli_epi32(green, 11), 5)),
                       _mm256_srli_epi32(blue, 6));
   const __m256i spread = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0), 0);
   const __m256i cells01 = _mm256_unpacklo_epi64(spread, spread), cells23 = _mm256_unpackhi_epi64(spread, spread);
