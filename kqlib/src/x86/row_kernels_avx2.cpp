@@ -234,24 +234,30 @@ KQ_AVX2 void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
   sse2::Mosaic8(first + x, pitch, n - x);
 }
 
-// Each 128-bit half of r[0..7] is an 8 x 8 block; both are turned at once.
-KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
-  const __m256i t0 = _mm256_unpacklo_epi16(r[0], r[1]), t1 = _mm256_unpackhi_epi16(r[0], r[1]);
-  const __m256i t2 = _mm256_unpacklo_epi16(r[2], r[3]), t3 = _mm256_unpackhi_epi16(r[2], r[3]);
-  const __m256i t4 = _mm256_unpacklo_epi16(r[4], r[5]), t5 = _mm256_unpackhi_epi16(r[4], r[5]);
-  const __m256i t6 = _mm256_unpacklo_epi16(r[6], r[7]), t7 = _mm256_unpackhi_epi16(r[6], r[7]);
+// Eight rows of 16 pixels, named rather than an array, so that they stay in
+// registers (GCC for 64-bit Windows does not realign the stack for spills).
+struct Block {
+  __m256i r0, r1, r2, r3, r4, r5, r6, r7;
+};
+
+// Each 128-bit half of the block is an 8 x 8 block; both are turned at once.
+KQ_AVX2 inline void Transpose2x8x8(Block& b) {
+  const __m256i t0 = _mm256_unpacklo_epi16(b.r0, b.r1), t1 = _mm256_unpackhi_epi16(b.r0, b.r1);
+  const __m256i t2 = _mm256_unpacklo_epi16(b.r2, b.r3), t3 = _mm256_unpackhi_epi16(b.r2, b.r3);
+  const __m256i t4 = _mm256_unpacklo_epi16(b.r4, b.r5), t5 = _mm256_unpackhi_epi16(b.r4, b.r5);
+  const __m256i t6 = _mm256_unpacklo_epi16(b.r6, b.r7), t7 = _mm256_unpackhi_epi16(b.r6, b.r7);
   const __m256i u0 = _mm256_unpacklo_epi32(t0, t2), u1 = _mm256_unpackhi_epi32(t0, t2);
   const __m256i u2 = _mm256_unpacklo_epi32(t1, t3), u3 = _mm256_unpackhi_epi32(t1, t3);
   const __m256i u4 = _mm256_unpacklo_epi32(t4, t6), u5 = _mm256_unpackhi_epi32(t4, t6);
   const __m256i u6 = _mm256_unpacklo_epi32(t5, t7), u7 = _mm256_unpackhi_epi32(t5, t7);
-  r[0] = _mm256_unpacklo_epi64(u0, u4);
-  r[1] = _mm256_unpackhi_epi64(u0, u4);
-  r[2] = _mm256_unpacklo_epi64(u1, u5);
-  r[3] = _mm256_unpackhi_epi64(u1, u5);
-  r[4] = _mm256_unpacklo_epi64(u2, u6);
-  r[5] = _mm256_unpackhi_epi64(u2, u6);
-  r[6] = _mm256_unpacklo_epi64(u3, u7);
-  r[7] = _mm256_unpackhi_epi64(u3, u7);
+  b.r0 = _mm256_unpacklo_epi64(u0, u4);
+  b.r1 = _mm256_unpackhi_epi64(u0, u4);
+  b.r2 = _mm256_unpacklo_epi64(u1, u5);
+  b.r3 = _mm256_unpackhi_epi64(u1, u5);
+  b.r4 = _mm256_unpacklo_epi64(u2, u6);
+  b.r5 = _mm256_unpackhi_epi64(u2, u6);
+  b.r6 = _mm256_unpacklo_epi64(u3, u7);
+  b.r7 = _mm256_unpackhi_epi64(u3, u7);
 }
 
 enum class Shade { kNone, kUp, kDown };
@@ -266,18 +272,15 @@ KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, in
   int64_t x = x0;
   for (; x + 16 <= x1; x += 16) {
     for (int64_t y = y0; y < y1; y += 8) {
-      // Upward columns take the rows in reverse, so each column comes out in memory order.
-      __m256i block[8];
       const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
-#pragma GCC unroll 8
-      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
-      Transpose2x8x8(block);
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
+      const auto row = [&](int r) KQ_AVX2 { return Load(first + (kDown ? r : 7 - r) * pitch); };
+      Block b{row(0), row(1), row(2), row(3), row(4), row(5), row(6), row(7)};
+      Transpose2x8x8(b);
       auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
-#pragma GCC unroll 8
-      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+      const auto emit = [&](__m256i v) KQ_AVX2 {
         auto* left = reinterpret_cast<__m128i*>(column);
         auto* farther = reinterpret_cast<__m128i*>(column + right);
-        const __m256i v = block[c];
         __m256i out = v;
         if constexpr (kShade == Shade::kUp) out = simd::Brighten256<true>(v, step);
         if constexpr (kShade == Shade::kDown) out = simd::Brighten256<false>(v, step);
@@ -288,7 +291,16 @@ KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, in
         }
         _mm_storeu_si128(left, _mm256_castsi256_si128(out));
         _mm_storeu_si128(farther, _mm256_extracti128_si256(out, 1));
-      }
+        column += s.xPitch;
+      };
+      emit(b.r0);
+      emit(b.r1);
+      emit(b.r2);
+      emit(b.r3);
+      emit(b.r4);
+      emit(b.r5);
+      emit(b.r6);
+      emit(b.r7);
     }
   }
   return x;
@@ -299,8 +311,14 @@ KQ_AVX2 int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pit
                             int64_t y0, int64_t y1, const Look& look) {
   const bool down = s.yPitch == 2;
   if (look.keyed) {
-    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
-                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+    // Keyed and brightened upwards, the block, the key and the steps outnumber
+    // the registers and spill: the SSE2 tiles draw those.
+    if constexpr (kShade == Shade::kUp) {
+      return x0;
+    } else {
+      return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                  : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+    }
   }
   return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
               : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
