@@ -201,6 +201,32 @@ void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIn
   }
 }
 
+// Four pixels of three bytes from 16 loaded: 32-bit lane j holds the bytes
+// from 3j on, blue lowest (SSE2 has no byte shuffle).
+inline __m128i SpreadPixels(__m128i x) {
+  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(x, _mm_srli_si128(x, 3)),
+                            _mm_unpacklo_epi32(_mm_srli_si128(x, 6), _mm_srli_si128(x, 9)));
+}
+
+// RGB565 of the pixels in 32-bit lanes, sign-extended so that packing keeps them.
+inline __m128i Pack565(__m128i v) {
+  const __m128i red = _mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xF800));
+  const __m128i green = _mm_and_si128(_mm_srli_epi32(v, 5), _mm_set1_epi32(0x07E0));
+  const __m128i blue = _mm_and_si128(_mm_srli_epi32(v, 3), _mm_set1_epi32(0x1F));
+  return _mm_srai_epi32(_mm_slli_epi32(_mm_or_si128(_mm_or_si128(red, green), blue), 16), 16);
+}
+
+void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
+  size_t i = 0;
+  // Eight pixels from two loads, the second of which ends 4 bytes past them.
+  for (; 3 * i + 28 <= 3 * n; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i + 12));
+    Store(dst + i, _mm_packs_epi32(Pack565(SpreadPixels(a)), Pack565(SpreadPixels(b))));
+  }
+  portable::Bgr24To565(dst + i, src + 3 * i, n - i);
+}
+
 template <bool kUp, bool kKeyed>
 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
   const simd::Steps128 step = simd::BrightnessStep(delta);
@@ -369,6 +395,7 @@ RowKernels Sse2Kernels() {
   k.index8Keyed = Index8Keyed;
   k.index8SkipIndex = Index8SkipIndex;
   k.brighten16 = Brighten16;
+  k.bgr24To565 = Bgr24To565;
   k.sumColumns = SumColumns;
   k.mosaicPairs = sse2::MosaicPairs;
   k.mosaic8 = sse2::Mosaic8;
