@@ -77,17 +77,15 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
       const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
       const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
       const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
-      const uint32_t low = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(ka, kb)));
-      const uint32_t high = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(kc, kd)));
-      const uint64_t keys = low | static_cast<uint64_t>(high) << 32;
-      if (keys == 0) {
+      const __m256i lowKeys = _mm256_packs_epi16(ka, kb), highKeys = _mm256_packs_epi16(kc, kd);
+      if (_mm256_movemask_epi8(_mm256_or_si256(lowKeys, highKeys)) == 0) {
         Store(dst + i, a);
         Store(dst + i + 16, b);
         Store(dst + i + 32, c);
         Store(dst + i + 48, d);
-      } else if (keys != ~uint64_t{0}) {
-        CopyKeyedHalf(dst + i, a, b, ka, kb, low);
-        CopyKeyedHalf(dst + i + 32, c, d, kc, kd, high);
+      } else if (_mm256_movemask_epi8(_mm256_and_si256(lowKeys, highKeys)) != -1) {
+        CopyKeyedHalf(dst + i, a, b, ka, kb, static_cast<uint32_t>(_mm256_movemask_epi8(lowKeys)));
+        CopyKeyedHalf(dst + i + 32, c, d, kc, kd, static_cast<uint32_t>(_mm256_movemask_epi8(highKeys)));
       }
     }
     for (; i + 32 <= n; i += 32) {
