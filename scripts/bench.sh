@@ -36,24 +36,37 @@ for unit in $units; do
 done
 
 # One column per unit: the ratio, marked when its goal is missed or its result
-# wrong. The goals are the vector units'; the portable loops are shown for reference.
+# wrong. The goals are the vector units' (each unit's own where they differ);
+# the portable loops are shown for reference.
 awk -F'\t' -v units="$units" '
   BEGIN { n = split(units, unit, "\n") }
   FILENAME ~ /order$/ { order[++rows] = $1; next }
   FNR == 1 { file++ }
   {
-    goal[$1] = $2
+    if (unit[file] != "portable") goal[$1, file] = $2
     cell = $5
     if ($6 == "MISSED" && unit[file] != "portable") cell = "**" $5 "** (missed)"
     if ($6 != "met" && $6 != "MISSED" && $6 != "-") cell = $6
     value[$1, file] = cell
+  }
+  # One goal when the units share it, else each unit with its own.
+  function GoalText(row,    u, first, same, text) {
+    same = 1; first = ""; text = ""
+    for (u = 1; u <= n; u++) {
+      if (!((row, u) in goal)) continue
+      if (first == "") first = goal[row, u]
+      else if (goal[row, u] != first) same = 0
+      text = text (text == "" ? "" : "; ") unit[u] " " (goal[row, u] == "" ? "-" : goal[row, u] " x")
+    }
+    if (same) return first == "" ? "-" : first " x"
+    return text
   }
   END {
     header = "| what (240 x 320) | goal |"; rule = "|---|---|"
     for (u = 1; u <= n; u++) { header = header " " unit[u] " |"; rule = rule "---|" }
     print header; print rule
     for (r = 1; r <= rows; r++) {
-      line = "| " order[r] " | " (goal[order[r]] == "" ? "-" : goal[order[r]] " x") " |"
+      line = "| " order[r] " | " GoalText(order[r]) " |"
       for (u = 1; u <= n; u++) line = line " " value[order[r], u] " |"
       print line
     }

@@ -15,10 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interleaved_timing.h"
@@ -47,6 +49,13 @@ struct Goal {
   bool strict;
   bool Met(double ratio) const { return strict ? ratio < limit : ratio <= limit; }
 };
+
+// The goal on the unit being measured: `general`, unless the unit has its own.
+Goal UnitGoal(const Goal& general, std::initializer_list<std::pair<kqlib::SimdLevel, Goal>> own) {
+  for (const auto& [level, goal] : own)
+    if (level == kqlib::ActiveSimdLevel()) return goal;
+  return general;
+}
 
 bool failed = false;
 std::string only;  // --only: rows whose name contains it
@@ -91,14 +100,14 @@ SurfacePtr Wrap565(uint16_t* pixels, int width, int height) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 16, width * 2, SDL_PIXELFORMAT_RGB565));
 }
 
-// SDL's fastest keyed 16-bit source: colour key with run-length encoding.
-SurfacePtr KeyedRle565(const bench::Sprite& s) {
+// A keyed 16-bit source; with `rle`, SDL's fastest: colour key with run-length encoding.
+SurfacePtr Keyed565(const bench::Sprite& s, bool rle) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 16, SDL_PIXELFORMAT_RGB565));
   for (int y = 0; y < s.height; ++y)
     std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.pixels16.data() + y * s.width,
                 s.width * 2);
   SDL_SetColorKey(surface.get(), SDL_TRUE, kKey);
-  SDL_SetSurfaceRLE(surface.get(), 1);
+  SDL_SetSurfaceRLE(surface.get(), rle ? 1 : 0);
   return surface;
 }
 
@@ -230,8 +239,8 @@ void FrameScaleRows() {
       const size_t x = i % pitch / scale, y = i / pitch / scale;
       w->wide[i] = w->frame[y * kWidth + x];
     }
-    const std::string row = "frame scale x" + std::to_string(scale) + " (" + kernel.unit +
-                            ") vs a 16->32-bit copy of the window's size";
+    // Without the kernel's unit in its name, the row stays one row of the table across the units' columns.
+    const std::string row = "frame scale x" + std::to_string(scale) + " vs a 16->32-bit copy of the window's size";
     Report(
         row, {"<= 1.3", 1.3, false},
         [w, kernel, scale, pitch] {
@@ -264,20 +273,34 @@ _KQPALETTE* BenchPalette() {
 }
 
 void LargeBlitRows() {
+  using kqlib::SimdLevel;
   struct Case {
     const char* row;
     bench::Shape shape;
     bool eight;
+    bool rle;
     Goal goal;
   };
+  // Against run-length encoding, which skips key runs without reading them,
+  // SSE2 reads every pixel at half AVX2's width and has its own goal; AVX2's
+  // leaves a margin for the processors where it is slowest.
+  const Goal belowOne{"< 1", 1, true};
+  const Goal sse2AgainstRuns{"<= 1.6", 1.6, false};
+  const Goal ellipseAgainstRuns =
+      UnitGoal(belowOne, {{SimdLevel::kSse2, sse2AgainstRuns}, {SimdLevel::kAvx2, {"<= 0.9", 0.9, false}}});
+  const Goal blobsAgainstRuns = UnitGoal(belowOne, {{SimdLevel::kSse2, sse2AgainstRuns}});
   for (const Case& c : {Case{"Blit 16<-16 keyed, large ellipse vs SDL colour key + RLE", bench::Shape::kEllipse, false,
-                             {"< 1", 1, true}},
+                             true, ellipseAgainstRuns},
+                        Case{"Blit 16<-16 keyed, large ellipse vs SDL colour key without RLE", bench::Shape::kEllipse,
+                             false, false, belowOne},
                         Case{"Blit 16<-16 keyed, scatter of blobs vs SDL colour key + RLE", bench::Shape::kBlobs,
-                             false, {"< 1", 1, true}},
+                             false, true, blobsAgainstRuns},
+                        Case{"Blit 16<-16 keyed, scatter of blobs vs SDL colour key without RLE", bench::Shape::kBlobs,
+                             false, false, belowOne},
                         Case{"Blit 16<-8 keyed, large ellipse vs SDL INDEX8 colour key", bench::Shape::kEllipse, true,
-                             {"<= 0.6", 0.6, false}},
+                             false, {"<= 0.6", 0.6, false}},
                         Case{"Blit 16<-8 keyed, scatter of blobs vs SDL INDEX8 colour key", bench::Shape::kBlobs,
-                             true, {"<= 0.6", 0.6, false}}}) {
+                             true, false, {"<= 0.6", 0.6, false}}}) {
     struct Work {
       bench::Sprite sprite;
       _KQBMP src, dst;
@@ -291,7 +314,7 @@ void LargeBlitRows() {
       w->peerSrc = KeyedIndex8(w->sprite, bench::Palette());
     } else {
       Make16(&w->src, kWidth, kHeight, w->sprite.pixels16);
-      w->peerSrc = KeyedRle565(w->sprite);
+      w->peerSrc = Keyed565(w->sprite, c.rle);
     }
     Make16(&w->dst, kWidth, kHeight, Frame());
     w->peerTarget = Wrap565(w->peerDst.data(), kWidth, kHeight);
@@ -321,7 +344,7 @@ void SmallSpriteRows() {
         w->peerSrc = KeyedIndex8(w->sprite, bench::Palette());
       } else {
         Make16(&w->src, size, size, w->sprite.pixels16);
-        w->peerSrc = KeyedRle565(w->sprite);
+        w->peerSrc = Keyed565(w->sprite, true);
       }
       Make16(&w->dst, kWidth, kHeight, Frame());
       w->peerTarget = Wrap565(w->peerDst.data(), kWidth, kHeight);
@@ -366,22 +389,26 @@ void EffectRows() {
         return true;
       });
 
-  auto mosaic = std::make_shared<_KQBMP>();
-  Make16(mosaic.get(), kWidth, kHeight, Frame());
-  Report(
-      "MakeMosaic level 0, in place vs memcpy", {"<= 6", 6, false}, [mosaic] { CKQBitmapProc::MakeMosaic(mosaic.get(), 0); },
-      Memcpy(), [] {
-        _KQBMP once, original;
-        Make16(&once, kWidth, kHeight, Frame());
-        Make16(&original, kWidth, kHeight, Frame());
-        CKQBitmapProc::MakeMosaic(&once, 0);
-        for (int y = 0; y < kHeight; ++y)
-          for (int x = 0; x < kWidth; ++x)
-            if (reinterpret_cast<uint16_t*>(once.pBits)[y * kWidth + x] !=
-                CKQBitmapProc::GetPixAvg(&original, x / 2 * 2, y / 2 * 2, 2, 2))
-              return false;
-        return true;
-      });
+  // Cells of 2 x 2 (level 0) and 8 x 8 (level 2), which take different paths.
+  for (uint8_t level : {0, 2}) {
+    auto mosaic = std::make_shared<_KQBMP>();
+    Make16(mosaic.get(), kWidth, kHeight, Frame());
+    Report(
+        "MakeMosaic level " + std::to_string(level) + ", in place vs memcpy", {"<= 6", 6, false},
+        [mosaic, level] { CKQBitmapProc::MakeMosaic(mosaic.get(), level); }, Memcpy(), [level] {
+          const int cell = 2 << level;
+          _KQBMP once, original;
+          Make16(&once, kWidth, kHeight, Frame());
+          Make16(&original, kWidth, kHeight, Frame());
+          CKQBitmapProc::MakeMosaic(&once, level);
+          for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+              if (reinterpret_cast<uint16_t*>(once.pBits)[y * kWidth + x] !=
+                  CKQBitmapProc::GetPixAvg(&original, x / cell * cell, y / cell * cell, cell, cell))
+                return false;
+          return true;
+        });
+  }
 }
 
 // The pack's picture: LoadJPEG from its file against reading the same file,

@@ -24,13 +24,19 @@ inline uint16_t AverageColour(uint64_t red, uint64_t green, uint64_t blue, uint6
 }
 
 // Mosaic of a bitmap that the cells tile exactly. Cells of 2 x 2 go row pair
-// by row pair; larger ones are summed column-wise over a band of `cell` rows
-// first (16 bits suffice: at most 80 x 255), then across each cell, and the
-// band's filled row is built once and copied to all of its rows.
+// by row pair and cells of 8 x 8 band by band, each in one kernel; other
+// sizes are summed column-wise over a band of `cell` rows first (16 bits
+// suffice: at most 80 x 255), then across each cell, and the band's filled
+// row is built once and copied to all of its rows.
 void MosaicTiled(_KQBMP* bmp, uint32_t cell) {
   if (cell == 2) {
     for (uint32_t y = 0; y < bmp->dwHeight; y += 2)
       kqlib::rows::MosaicPairs(kqlib::Row16(bmp, y), kqlib::Row16(bmp, y + 1), bmp->dwWidth);
+    return;
+  }
+  if (cell == 8) {
+    for (uint32_t y = 0; y < bmp->dwHeight; y += 8)
+      kqlib::rows::Mosaic8(kqlib::Row16(bmp, y), bmp->dwWidth, bmp->dwWidth);
     return;
   }
   constexpr uint32_t kChunk = 256;

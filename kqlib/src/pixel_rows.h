@@ -55,4 +55,8 @@ inline void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t 
 // every pixel of a cell becomes the cell's average colour.
 inline void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) { ActiveKernels().mosaicPairs(top, bottom, n); }
 
+// The mosaic of 8 x 8 cells over eight rows of n pixels (n a multiple of 8)
+// from `first`, rows `pitch` pixels apart, in place.
+inline void Mosaic8(uint16_t* first, size_t pitch, size_t n) { ActiveKernels().mosaic8(first, pitch, n); }
+
 }  // namespace kqlib::rows

@@ -79,4 +79,24 @@ inline void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
   }
 }
 
+// An 8 x 8 cell's sums over eight rows fit 16 bits, and its fields come
+// straight from them: red is sumR / 64 >> 3, green sumG / 64 >> 2 and blue,
+// summed on its 5-bit scale, sumB / 64.
+inline void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
+  for (size_t x = 0; x + 8 <= n; x += 8) {
+    uint32_t r = 0, g = 0, b = 0;
+    for (size_t y = 0; y < 8; ++y) {
+      for (size_t i = 0; i < 8; ++i) {
+        const uint16_t v = first[y * pitch + x + i];
+        r += v >> 8;
+        g += (v >> 3) & 0xFF;
+        b += v & 0x1F;
+      }
+    }
+    const auto colour = static_cast<uint16_t>((r >> 9) << 11 | (g >> 8) << 5 | b >> 6);
+    for (size_t y = 0; y < 8; ++y)
+      for (size_t i = 0; i < 8; ++i) first[y * pitch + x + i] = colour;
+  }
+}
+
 }  // namespace kqlib::portable

@@ -38,6 +38,7 @@ struct RowKernels {
   void (*sumColumns)(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint16_t* red, uint16_t* green,
                      uint16_t* blue);
   void (*mosaicPairs)(uint16_t* top, uint16_t* bottom, size_t n);
+  void (*mosaic8)(uint16_t* first, size_t pitch, size_t n);
   // Draws whole tiles of display columns [x0, x1) and rows [y0, y1) (a
   // multiple of 8 rows) onto a display whose y pitch is +-2 bytes; `origin`
   // is the pixel shown at (x0, y0), rows `pitch` pixels apart. Returns the

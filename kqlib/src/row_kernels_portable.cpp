@@ -38,6 +38,7 @@ RowKernels PortableKernels() {
   k.bgr24To565 = portable::Bgr24To565;
   k.sumColumns = portable::SumColumns;
   k.mosaicPairs = portable::MosaicPairs;
+  k.mosaic8 = portable::Mosaic8;
   k.drawColumnTiles = [](const Surface&, const uint16_t*, size_t, int64_t x0, int64_t, int64_t, int64_t,
                          const Look&) { return x0; };
   return k;

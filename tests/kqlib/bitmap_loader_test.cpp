@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fixtures.h"
 #include "kqlib.h"
 #include "tw_image.h"
@@ -44,6 +46,31 @@ TEST(LoadBitmap, TwentyFourBitBmpIsTurnedUprightAndTruncated) {
   EXPECT_EQ(bmp.wBitCount, 16);
   EXPECT_EQ(bmp.dwSize, 16u);
   EXPECT_EQ(pixels, (std::vector<uint16_t>{0xF800, 0xF800, 0xF800, 0xF800, 0x001F, 0x001F, 0x001F, 0x001F}));
+}
+
+// Each unit converts 24-bit rows in its own steps and leaves a tail: every
+// width up to 40 on every unit, against the truncation written out.
+TEST(LoadBitmap, TwentyFourBitRowsOfEveryWidthOnEveryUnit) {
+  std::mt19937 rng(24);
+  for (kqlib::SimdLevel level : kqtest::Levels()) {
+    kqtest::SimdScope scope(level);
+    SCOPED_TRACE(kqtest::Name(level));
+    for (uint32_t w = 1; w <= 40; ++w) {
+      Bytes data(w * 3 * 2);
+      for (uint8_t& b : data) b = static_cast<uint8_t>(rng());
+      std::vector<uint16_t> expected;
+      for (uint32_t row = 2; row-- > 0;) {  // stored bottom up
+        for (uint32_t x = 0; x < w; ++x) {
+          const uint8_t* bgr = &data[(row * w + x) * 3];
+          expected.push_back(static_cast<uint16_t>((bgr[2] & 0xF8) << 8 | (bgr[1] & 0xFC) << 3 | bgr[0] >> 3));
+        }
+      }
+      _KQBMP bmp;
+      uint32_t result = 1;
+      EXPECT_EQ(Load16(kqtest::Write("rows24.shk", kqtest::Bmp(w, 2, 24, 0, data)), &bmp, &result), expected) << w;
+      EXPECT_EQ(result, KQ_OK);
+    }
+  }
 }
 
 TEST(LoadBitmap, EightBitBmpKeepsItsBottomUpRows) {

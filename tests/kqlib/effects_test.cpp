@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
@@ -199,10 +200,14 @@ TEST(MakeMosaic, MatchesTheReferenceAtEveryLevelAndOddSizes) {
     SCOPED_TRACE(kqtest::Name(simd));
     std::mt19937 rng(11);
     for (uint8_t level = 0; level < 7; ++level) {
-      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {38, 6}, {37, 23}, {3, 200}, {81, 1}};
+      // 200 x 16 and 8 x 8 have an odd number of 8 x 8 cells in a row.
+      const std::pair<uint32_t, uint32_t> sizes[] = {{240, 320}, {160, 80}, {200, 16}, {8, 8},
+                                                     {38, 6},    {37, 23},  {3, 200},  {81, 1}};
       for (const auto& [w, h] : sizes) {
         _KQBMP bmp, expected;
         kqtest::Random16(&bmp, w, h, rng);
+        // Every field at its largest, where the sums come closest to overflowing.
+        if (w == 160) std::fill_n(reinterpret_cast<uint16_t*>(bmp.pBits), w * h, 0xFFFF);
         Copy(bmp, &expected);
         ASSERT_EQ(CKQBitmapProc::MakeMosaic(&bmp, level), ref::MakeMosaic(&expected, level));
         ASSERT_EQ(std::memcmp(bmp.pBits, expected.pBits, bmp.dwSize), 0) << int(level) << " " << w << "x" << h;

@@ -38,11 +38,23 @@ KQ_AVX2 inline void CopyKeyedShortRow(uint16_t* dst, const uint16_t* src, size_t
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 8), half[1]);
 }
 
+// 32 pixels whose key lanes (ka, kb; one bit of `keys` per byte) keep dst.
+KQ_AVX2 inline void CopyKeyedHalf(uint16_t* dst, __m256i a, __m256i b, __m256i ka, __m256i kb, uint32_t keys) {
+  if (keys == 0) {
+    Store(dst, a);
+    Store(dst + 16, b);
+  } else if (keys != ~uint32_t{0}) {
+    Store(dst, _mm256_blendv_epi8(a, Load(dst), ka));
+    Store(dst + 16, _mm256_blendv_epi8(b, Load(dst + 16), kb));
+  }
+}
+
 // Sprites are mostly long runs of key or of picture. Rows wider than 64
-// pixels go 32 at a time: runs of picture are stored without reading dst, runs
-// of key cost no stores, and only groups that mix the two blend. Narrower rows,
-// which mix key and picture almost everywhere, blend throughout: that costs
-// less than the branches.
+// pixels go 64 at a time behind one test, as the loop is bound by its
+// instructions: runs of picture are stored without reading dst, runs of key
+// cost no stores, and groups that mix the two go by halves, of which only
+// those that mix blend. Narrower rows, which mix key and picture almost
+// everywhere, blend throughout: that costs less than the branches.
 KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m256i k, uint16_t key) {
   if (n < 16) {
     CopyKeyedShortRow(dst, src, n, _mm256_castsi256_si128(k), key);
@@ -60,16 +72,26 @@ KQ_AVX2 inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, _
     CopyKeyedShortRow(dst + i, src + i, head - i, _mm256_castsi256_si128(k), key);
     i = head;
   }
-  for (; n > 64 && i + 32 <= n; i += 32) {
-    const __m256i a = Load(src + i), b = Load(src + i + 16);
-    const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
-    const int keys = _mm256_movemask_epi8(_mm256_packs_epi16(ka, kb));
-    if (keys == 0) {
-      Store(dst + i, a);
-      Store(dst + i + 16, b);
-    } else if (keys != -1) {
-      Store(dst + i, _mm256_blendv_epi8(a, Load(dst + i), ka));
-      Store(dst + i + 16, _mm256_blendv_epi8(b, Load(dst + i + 16), kb));
+  if (n > 64) {
+    for (; i + 64 <= n; i += 64) {
+      const __m256i a = Load(src + i), b = Load(src + i + 16), c = Load(src + i + 32), d = Load(src + i + 48);
+      const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
+      const __m256i kc = _mm256_cmpeq_epi16(c, k), kd = _mm256_cmpeq_epi16(d, k);
+      const __m256i lowKeys = _mm256_packs_epi16(ka, kb), highKeys = _mm256_packs_epi16(kc, kd);
+      if (_mm256_movemask_epi8(_mm256_or_si256(lowKeys, highKeys)) == 0) {
+        Store(dst + i, a);
+        Store(dst + i + 16, b);
+        Store(dst + i + 32, c);
+        Store(dst + i + 48, d);
+      } else if (_mm256_movemask_epi8(_mm256_and_si256(lowKeys, highKeys)) != -1) {
+        CopyKeyedHalf(dst + i, a, b, ka, kb, static_cast<uint32_t>(_mm256_movemask_epi8(lowKeys)));
+        CopyKeyedHalf(dst + i + 32, c, d, kc, kd, static_cast<uint32_t>(_mm256_movemask_epi8(highKeys)));
+      }
+    }
+    for (; i + 32 <= n; i += 32) {
+      const __m256i a = Load(src + i), b = Load(src + i + 16);
+      const __m256i ka = _mm256_cmpeq_epi16(a, k), kb = _mm256_cmpeq_epi16(b, k);
+      CopyKeyedHalf(dst + i, a, b, ka, kb, static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(ka, kb))));
     }
   }
   if (i == n) return;
@@ -153,32 +175,87 @@ KQ_AVX2 void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t
 
 KQ_AVX2 void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
   size_t x = 0;
-  for (; x + 16 <= n; x += 16) {
-    const __m256i cells = simd::MosaicCells256(Load(top + x), Load(bottom + x));
-    Store(top + x, cells);
-    Store(bottom + x, cells);
+  for (; x + 32 <= n; x += 32) {
+    const simd::Cells256 cells =
+        simd::MosaicCells256(Load(top + x), Load(top + x + 16), Load(bottom + x), Load(bottom + x + 16));
+    Store(top + x, cells.first);
+    Store(top + x + 16, cells.second);
+    Store(bottom + x, cells.first);
+    Store(bottom + x + 16, cells.second);
   }
-  portable::MosaicPairs(top + x, bottom + x, n - x);
+  sse2::MosaicPairs(top + x, bottom + x, n - x);
 }
 
-// Each 128-bit half of r[0..7] is an 8 x 8 block; both are turned at once.
-KQ_AVX2 inline void Transpose2x8x8(__m256i r[8]) {
-  const __m256i t0 = _mm256_unpacklo_epi16(r[0], r[1]), t1 = _mm256_unpackhi_epi16(r[0], r[1]);
-  const __m256i t2 = _mm256_unpacklo_epi16(r[2], r[3]), t3 = _mm256_unpackhi_epi16(r[2], r[3]);
-  const __m256i t4 = _mm256_unpacklo_epi16(r[4], r[5]), t5 = _mm256_unpackhi_epi16(r[4], r[5]);
-  const __m256i t6 = _mm256_unpacklo_epi16(r[6], r[7]), t7 = _mm256_unpackhi_epi16(r[6], r[7]);
+// Four 8 x 8 cells as in the SSE2 kernel, two to a vector; each 128-bit half
+// works as the SSE2 kernel's vectors do.
+KQ_AVX2 void Mosaic8Quad(uint16_t* first, size_t pitch) {
+  const __m256i greenBits = _mm256_set1_epi16(0x07F8);
+  const __m256i blueField = _mm256_set1_epi16(0x1F);
+  const __m256i ones = _mm256_set1_epi16(1);
+  __m256i r0 = _mm256_setzero_si256(), g0 = r0, b0 = r0, r1 = r0, g1 = r0, b1 = r0;
+  // Not unrolled: unrolled, the sums are reassociated over all sixteen loads
+  // at once, which spills vectors to the stack.
+#pragma GCC unroll 1
+  for (size_t y = 0; y < 8; ++y) {
+    const __m256i a = Load(first + y * pitch), b = Load(first + y * pitch + 16);
+    r0 = _mm256_add_epi16(r0, _mm256_srli_epi16(a, 8));
+    r1 = _mm256_add_epi16(r1, _mm256_srli_epi16(b, 8));
+    g0 = _mm256_add_epi16(g0, _mm256_and_si256(a, greenBits));
+    g1 = _mm256_add_epi16(g1, _mm256_and_si256(b, greenBits));
+    b0 = _mm256_add_epi16(b0, _mm256_and_si256(a, blueField));
+    b1 = _mm256_add_epi16(b1, _mm256_and_si256(b, blueField));
+  }
+  // Cells 0 and 2 in the low halves, 1 and 3 in the high ones.
+  const auto totals = [&](__m256i c0, __m256i c1) KQ_AVX2 {
+    const __m256i halves =
+        _mm256_madd_epi16(_mm256_packs_epi32(_mm256_madd_epi16(c0, ones), _mm256_madd_epi16(c1, ones)), ones);
+    return _mm256_add_epi32(halves, _mm256_srli_epi64(halves, 32));
+  };
+  const __m256i red = totals(r0, r1), green = totals(g0, g1), blue = totals(b0, b1);
+  // Shifted into place rather than masked: constants held across the loop spill.
+  const __m256i colour =
+      _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(red, 9), 11),
+                                      _mm256_slli_epi32(_mm256_srli_epi32(green, 11), 5)),
+                      _mm256_srli_epi32(blue, 6));
+  const __m256i spread = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0), 0);
+  const __m256i cells01 = _mm256_unpacklo_epi64(spread, spread), cells23 = _mm256_unpackhi_epi64(spread, spread);
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    Store(first + y * pitch, cells01);
+    Store(first + y * pitch + 16, cells23);
+  }
+}
+
+KQ_AVX2 void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
+  size_t x = 0;
+  for (; x + 32 <= n; x += 32) Mosaic8Quad(first + x, pitch);
+  sse2::Mosaic8(first + x, pitch, n - x);
+}
+
+// Eight rows of 16 pixels, named rather than an array, so that they stay in
+// registers (GCC for 64-bit Windows does not realign the stack for spills).
+struct Block {
+  __m256i r0, r1, r2, r3, r4, r5, r6, r7;
+};
+
+// Each 128-bit half of the block is an 8 x 8 block; both are turned at once.
+KQ_AVX2 inline void Transpose2x8x8(Block& b) {
+  const __m256i t0 = _mm256_unpacklo_epi16(b.r0, b.r1), t1 = _mm256_unpackhi_epi16(b.r0, b.r1);
+  const __m256i t2 = _mm256_unpacklo_epi16(b.r2, b.r3), t3 = _mm256_unpackhi_epi16(b.r2, b.r3);
+  const __m256i t4 = _mm256_unpacklo_epi16(b.r4, b.r5), t5 = _mm256_unpackhi_epi16(b.r4, b.r5);
+  const __m256i t6 = _mm256_unpacklo_epi16(b.r6, b.r7), t7 = _mm256_unpackhi_epi16(b.r6, b.r7);
   const __m256i u0 = _mm256_unpacklo_epi32(t0, t2), u1 = _mm256_unpackhi_epi32(t0, t2);
   const __m256i u2 = _mm256_unpacklo_epi32(t1, t3), u3 = _mm256_unpackhi_epi32(t1, t3);
   const __m256i u4 = _mm256_unpacklo_epi32(t4, t6), u5 = _mm256_unpackhi_epi32(t4, t6);
   const __m256i u6 = _mm256_unpacklo_epi32(t5, t7), u7 = _mm256_unpackhi_epi32(t5, t7);
-  r[0] = _mm256_unpacklo_epi64(u0, u4);
-  r[1] = _mm256_unpackhi_epi64(u0, u4);
-  r[2] = _mm256_unpacklo_epi64(u1, u5);
-  r[3] = _mm256_unpackhi_epi64(u1, u5);
-  r[4] = _mm256_unpacklo_epi64(u2, u6);
-  r[5] = _mm256_unpackhi_epi64(u2, u6);
-  r[6] = _mm256_unpacklo_epi64(u3, u7);
-  r[7] = _mm256_unpackhi_epi64(u3, u7);
+  b.r0 = _mm256_unpacklo_epi64(u0, u4);
+  b.r1 = _mm256_unpackhi_epi64(u0, u4);
+  b.r2 = _mm256_unpacklo_epi64(u1, u5);
+  b.r3 = _mm256_unpackhi_epi64(u1, u5);
+  b.r4 = _mm256_unpacklo_epi64(u2, u6);
+  b.r5 = _mm256_unpackhi_epi64(u2, u6);
+  b.r6 = _mm256_unpacklo_epi64(u3, u7);
+  b.r7 = _mm256_unpackhi_epi64(u3, u7);
 }
 
 enum class Shade { kNone, kUp, kDown };
@@ -193,18 +270,15 @@ KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, in
   int64_t x = x0;
   for (; x + 16 <= x1; x += 16) {
     for (int64_t y = y0; y < y1; y += 8) {
-      // Upward columns take the rows in reverse, so each column comes out in memory order.
-      __m256i block[8];
       const uint16_t* first = origin + static_cast<size_t>(y - y0) * pitch + (x - x0);
-#pragma GCC unroll 8
-      for (int r = 0; r < 8; ++r) block[kDown ? r : 7 - r] = Load(first + r * pitch);
-      Transpose2x8x8(block);
+      // Upward columns take the rows in reverse, so each column comes out in memory order.
+      const auto row = [&](int r) KQ_AVX2 { return Load(first + (kDown ? r : 7 - r) * pitch); };
+      Block b{row(0), row(1), row(2), row(3), row(4), row(5), row(6), row(7)};
+      Transpose2x8x8(b);
       auto* column = reinterpret_cast<uint8_t*>(s.At(x, kDown ? y : y + 7));
-#pragma GCC unroll 8
-      for (int c = 0; c < 8; ++c, column += s.xPitch) {
+      const auto emit = [&](__m256i v) KQ_AVX2 {
         auto* left = reinterpret_cast<__m128i*>(column);
         auto* farther = reinterpret_cast<__m128i*>(column + right);
-        const __m256i v = block[c];
         __m256i out = v;
         if constexpr (kShade == Shade::kUp) out = simd::Brighten256<true>(v, step);
         if constexpr (kShade == Shade::kDown) out = simd::Brighten256<false>(v, step);
@@ -215,7 +289,16 @@ KQ_AVX2 int64_t Tiles(const Surface& s, const uint16_t* origin, size_t pitch, in
         }
         _mm_storeu_si128(left, _mm256_castsi256_si128(out));
         _mm_storeu_si128(farther, _mm256_extracti128_si256(out, 1));
-      }
+        column += s.xPitch;
+      };
+      emit(b.r0);
+      emit(b.r1);
+      emit(b.r2);
+      emit(b.r3);
+      emit(b.r4);
+      emit(b.r5);
+      emit(b.r6);
+      emit(b.r7);
     }
   }
   return x;
@@ -226,8 +309,14 @@ KQ_AVX2 int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pit
                             int64_t y0, int64_t y1, const Look& look) {
   const bool down = s.yPitch == 2;
   if (look.keyed) {
-    return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
-                : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+    // Keyed and brightened upwards, the block, the key and the steps outnumber
+    // the registers and spill: the SSE2 tiles draw those.
+    if constexpr (kShade == Shade::kUp) {
+      return x0;
+    } else {
+      return down ? Tiles<kShade, true, true>(s, origin, pitch, x0, x1, y0, y1, look)
+                  : Tiles<kShade, true, false>(s, origin, pitch, x0, x1, y0, y1, look);
+    }
   }
   return down ? Tiles<kShade, false, true>(s, origin, pitch, x0, x1, y0, y1, look)
               : Tiles<kShade, false, false>(s, origin, pitch, x0, x1, y0, y1, look);
@@ -255,6 +344,7 @@ RowKernels Avx2Kernels() {
   k.bgr24To565 = Bgr24To565;
   k.sumColumns = SumColumns;
   k.mosaicPairs = MosaicPairs;
+  k.mosaic8 = Mosaic8;
   k.drawColumnTiles = DrawColumnTiles;
   return k;
 }

@@ -60,8 +60,11 @@ enum class Skip { kNone, kColour, kIndex };
 template <Skip kSkip>
 KQ_AVX512 void Lookup(const Rect8To16& rect, const uint16_t* table, uint16_t key, uint8_t keyIndex) {
   const Rect8To16 r = rect;  // in registers: vector stores may alias anything
-  __m512i t[8];
-  for (int j = 0; j < 8; ++j) t[j] = _mm512_loadu_si512(table + 32 * j);
+  // Named, not an array, so that the table stays in registers.
+  const __m512i t0 = _mm512_loadu_si512(table), t1 = _mm512_loadu_si512(table + 32);
+  const __m512i t2 = _mm512_loadu_si512(table + 64), t3 = _mm512_loadu_si512(table + 96);
+  const __m512i t4 = _mm512_loadu_si512(table + 128), t5 = _mm512_loadu_si512(table + 160);
+  const __m512i t6 = _mm512_loadu_si512(table + 192), t7 = _mm512_loadu_si512(table + 224);
   const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
   const __m512i ki = _mm512_set1_epi16(keyIndex);
   for (size_t y = 0; y < r.rows; ++y) {
@@ -70,10 +73,10 @@ KQ_AVX512 void Lookup(const Rect8To16& rect, const uint16_t* table, uint16_t key
     for (size_t i = 0; i < r.n; i += 32) {
       const __mmask32 inside = Lanes32(r.n - i);
       const __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(inside, src + i));
-      const __m512i q0 = _mm512_permutex2var_epi16(t[0], index, t[1]);
-      const __m512i q1 = _mm512_permutex2var_epi16(t[2], index, t[3]);
-      const __m512i q2 = _mm512_permutex2var_epi16(t[4], index, t[5]);
-      const __m512i q3 = _mm512_permutex2var_epi16(t[6], index, t[7]);
+      const __m512i q0 = _mm512_permutex2var_epi16(t0, index, t1);
+      const __m512i q1 = _mm512_permutex2var_epi16(t2, index, t3);
+      const __m512i q2 = _mm512_permutex2var_epi16(t4, index, t5);
+      const __m512i q3 = _mm512_permutex2var_epi16(t6, index, t7);
       const __mmask32 bit6 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x40));
       const __mmask32 bit7 = _mm512_test_epi16_mask(index, _mm512_set1_epi16(0x80));
       const __m512i colours =

@@ -73,18 +73,10 @@ inline void CopyKeyedRow(uint16_t* dst, const uint16_t* src, size_t n, __m128i k
   // pixels they share come out the same from either.
   const __m128i last = KeyedVector(dst + n - 8, src + n - 8, k);
   if (n <= 64) {
-    // Narrow sprites mix key and picture in almost every row, where blending
-    // throughout costs less than the branches that skip runs. Four vectors are
-    // read before any is stored, so that no load waits behind a store.
+    // Narrow sprites change between key and picture every few groups: one
+    // decision per 16 pixels pays (blending throughout was slower), one per 32 does not.
     size_t i = 0;
-    for (; i + 32 < n; i += 32) {
-      const __m128i a = KeyedVector(dst + i, src + i, k), b = KeyedVector(dst + i + 8, src + i + 8, k);
-      const __m128i c = KeyedVector(dst + i + 16, src + i + 16, k), d = KeyedVector(dst + i + 24, src + i + 24, k);
-      Store(dst + i, a);
-      Store(dst + i + 8, b);
-      Store(dst + i + 16, c);
-      Store(dst + i + 24, d);
-    }
+    for (; i + 16 < n; i += 16) CopyKeyedPair(dst + i, Load(src + i), Load(src + i + 8), k);
     for (; i + 8 < n; i += 8) Store(dst + i, KeyedVector(dst + i, src + i, k));
   } else {
     const size_t whole = n / 16 * 16;
@@ -209,6 +201,32 @@ void Index8SkipIndex(const Rect8To16& rect, const uint16_t* table, uint8_t keyIn
   }
 }
 
+// Four pixels of three bytes from 16 loaded: 32-bit lane j holds the bytes
+// from 3j on, blue lowest (SSE2 has no byte shuffle).
+inline __m128i SpreadPixels(__m128i x) {
+  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(x, _mm_srli_si128(x, 3)),
+                            _mm_unpacklo_epi32(_mm_srli_si128(x, 6), _mm_srli_si128(x, 9)));
+}
+
+// RGB565 of the pixels in 32-bit lanes, sign-extended so that packing keeps them.
+inline __m128i Pack565(__m128i v) {
+  const __m128i red = _mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xF800));
+  const __m128i green = _mm_and_si128(_mm_srli_epi32(v, 5), _mm_set1_epi32(0x07E0));
+  const __m128i blue = _mm_and_si128(_mm_srli_epi32(v, 3), _mm_set1_epi32(0x1F));
+  return _mm_srai_epi32(_mm_slli_epi32(_mm_or_si128(_mm_or_si128(red, green), blue), 16), 16);
+}
+
+void Bgr24To565(uint16_t* dst, const uint8_t* src, size_t n) {
+  size_t i = 0;
+  // Eight pixels from two loads, the second of which ends 4 bytes past them.
+  for (; 3 * i + 28 <= 3 * n; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i + 12));
+    Store(dst + i, _mm_packs_epi32(Pack565(SpreadPixels(a)), Pack565(SpreadPixels(b))));
+  }
+  portable::Bgr24To565(dst + i, src + 3 * i, n - i);
+}
+
 template <bool kUp, bool kKeyed>
 void BrightenRun(uint16_t* dst, const uint16_t* src, size_t n, int16_t delta, uint16_t key) {
   const simd::Steps128 step = simd::BrightnessStep(delta);
@@ -251,14 +269,42 @@ void SumColumns(const uint16_t* first, size_t pitch, size_t rows, size_t n, uint
   portable::SumColumns(first + x, pitch, rows, n - x, red + x, green + x, blue + x);
 }
 
-void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
-  size_t x = 0;
-  for (; x + 8 <= n; x += 8) {
-    const __m128i cells = simd::MosaicCells(Load(top + x), Load(bottom + x));
-    Store(top + x, cells);
-    Store(bottom + x, cells);
+// Two 8 x 8 cells, one vector of each row per cell. Eight rows of a field
+// fit 16 bits (green is summed unshifted, as 8 x its 8-bit value); the
+// cells' totals come from pairwise sums, which fit 16 bits once, then 32.
+void Mosaic8Pair(uint16_t* first, size_t pitch) {
+  const __m128i greenBits = _mm_set1_epi16(0x07F8);
+  const __m128i blueField = _mm_set1_epi16(0x1F);
+  const __m128i ones = _mm_set1_epi16(1);
+  __m128i r0 = _mm_setzero_si128(), g0 = r0, b0 = r0, r1 = r0, g1 = r0, b1 = r0;
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    const __m128i a = Load(first + y * pitch), b = Load(first + y * pitch + 8);
+    r0 = _mm_add_epi16(r0, _mm_srli_epi16(a, 8));
+    r1 = _mm_add_epi16(r1, _mm_srli_epi16(b, 8));
+    g0 = _mm_add_epi16(g0, _mm_and_si128(a, greenBits));
+    g1 = _mm_add_epi16(g1, _mm_and_si128(b, greenBits));
+    b0 = _mm_add_epi16(b0, _mm_and_si128(a, blueField));
+    b1 = _mm_add_epi16(b1, _mm_and_si128(b, blueField));
   }
-  portable::MosaicPairs(top + x, bottom + x, n - x);
+  // 32-bit lanes of two halves of cell 0, then two of cell 1; then the
+  // cells' totals in lanes 0 and 2.
+  const auto totals = [&](__m128i c0, __m128i c1) {
+    const __m128i halves = _mm_madd_epi16(_mm_packs_epi32(_mm_madd_epi16(c0, ones), _mm_madd_epi16(c1, ones)), ones);
+    return _mm_add_epi32(halves, _mm_srli_epi64(halves, 32));
+  };
+  const __m128i red = totals(r0, r1), green = totals(g0, g1), blue = totals(b0, b1);
+  // As in portable::Mosaic8, with green's sum 8 times as large.
+  const __m128i colour = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_slli_epi32(red, 2), _mm_set1_epi32(0xF800)),
+                                                   _mm_and_si128(_mm_srli_epi32(green, 6), _mm_set1_epi32(0x07E0))),
+                                      _mm_srli_epi32(blue, 6));
+  const __m128i spread = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0), 0);
+  const __m128i cell0 = _mm_unpacklo_epi64(spread, spread), cell1 = _mm_unpackhi_epi64(spread, spread);
+#pragma GCC unroll 8
+  for (size_t y = 0; y < 8; ++y) {
+    Store(first + y * pitch, cell0);
+    Store(first + y * pitch + 8, cell1);
+  }
 }
 
 enum class Shade { kNone, kUp, kDown };
@@ -311,6 +357,25 @@ int64_t ShadedTiles(const Surface& s, const uint16_t* origin, size_t pitch, int6
 
 namespace sse2 {
 
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n) {
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) {
+    const simd::Cells cells =
+        simd::MosaicCells(Load(top + x), Load(top + x + 8), Load(bottom + x), Load(bottom + x + 8));
+    Store(top + x, cells.first);
+    Store(top + x + 8, cells.second);
+    Store(bottom + x, cells.first);
+    Store(bottom + x + 8, cells.second);
+  }
+  portable::MosaicPairs(top + x, bottom + x, n - x);
+}
+
+void Mosaic8(uint16_t* first, size_t pitch, size_t n) {
+  size_t x = 0;
+  for (; x + 16 <= n; x += 16) Mosaic8Pair(first + x, pitch);
+  portable::Mosaic8(first + x, pitch, n - x);
+}
+
 // 8 x 8 tiles, each turned so that a display column is one store.
 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                         int64_t y1, const Look& look) {
@@ -330,8 +395,10 @@ RowKernels Sse2Kernels() {
   k.index8Keyed = Index8Keyed;
   k.index8SkipIndex = Index8SkipIndex;
   k.brighten16 = Brighten16;
+  k.bgr24To565 = Bgr24To565;
   k.sumColumns = SumColumns;
-  k.mosaicPairs = MosaicPairs;
+  k.mosaicPairs = sse2::MosaicPairs;
+  k.mosaic8 = sse2::Mosaic8;
   k.drawColumnTiles = sse2::DrawColumnTiles;
   return k;
 }

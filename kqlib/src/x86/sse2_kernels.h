@@ -8,6 +8,8 @@
 
 namespace kqlib::sse2 {
 
+void MosaicPairs(uint16_t* top, uint16_t* bottom, size_t n);
+void Mosaic8(uint16_t* first, size_t pitch, size_t n);
 int64_t DrawColumnTiles(const Surface& s, const uint16_t* origin, size_t pitch, int64_t x0, int64_t x1, int64_t y0,
                         int64_t y1, const Look& look);
 

@@ -30,35 +30,33 @@ inline BrightnessSteps StepsFor(int16_t delta) {
   return {red < 31 ? red : 31, green < 63 ? green : 63};
 }
 
+// Red fills the top of the high byte and blue the bottom of the low one, so
+// both move in one byte-wise saturating step; green, which crosses the bytes,
+// moves as a word.
 struct Steps128 {
-  __m128i red, green, blue;  // each where its field sits
+  __m128i redBlue;  // blue's step in the low byte, red's at the top of the high one
+  __m128i green;    // where its field sits
 };
 inline Steps128 BrightnessStep(int16_t delta) {
   const BrightnessSteps s = StepsFor(delta);
-  return {_mm_set1_epi16(static_cast<short>(s.red << 11)), _mm_set1_epi16(static_cast<short>(s.green << 5)),
-          _mm_set1_epi16(static_cast<short>(s.red))};
+  return {_mm_set1_epi16(static_cast<short>(s.red << 11 | s.red)), _mm_set1_epi16(static_cast<short>(s.green << 5))};
 }
 
-// SetPixelValue on eight pixels; kUp for delta >= 0. Each field moves inside
-// its own bits and stops at its end: red, at the top of the word, by unsigned
-// saturation, green and blue by a signed minimum or maximum.
+// SetPixelValue on eight pixels; kUp for delta >= 0. Going up, the green bits
+// in red's and blue's bytes are set first, so that each byte saturates exactly
+// when its field passes 31; going down they are cleared and each byte stops at 0.
 template <bool kUp>
 inline __m128i Brighten(__m128i p, const Steps128& step) {
-  const __m128i redField = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i redBlue = _mm_set1_epi16(static_cast<short>(0xF81F));
   const __m128i greenTop = _mm_set1_epi16(0x07C0);  // green without its lowest bit
-  const __m128i blueField = _mm_set1_epi16(0x001F);
-  __m128i red, green, blue;
+  const __m128i green = _mm_and_si128(p, greenTop);
   if constexpr (kUp) {
-    red = _mm_and_si128(_mm_adds_epu16(_mm_and_si128(p, redField), step.red), redField);
-    green = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, greenTop), step.green), _mm_set1_epi16(0x07E0));
-    blue = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(p, blueField), step.blue), blueField);
+    const __m128i rb = _mm_and_si128(_mm_adds_epu8(_mm_or_si128(p, _mm_set1_epi16(0x07E0)), step.redBlue), redBlue);
+    return _mm_or_si128(rb, _mm_min_epi16(_mm_add_epi16(green, step.green), _mm_set1_epi16(0x07E0)));
   } else {
-    const __m128i zero = _mm_setzero_si128();
-    red = _mm_subs_epu16(_mm_and_si128(p, redField), step.red);
-    green = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, greenTop), step.green), zero);
-    blue = _mm_max_epi16(_mm_sub_epi16(_mm_and_si128(p, blueField), step.blue), zero);
+    const __m128i rb = _mm_subs_epu8(_mm_and_si128(p, redBlue), step.redBlue);
+    return _mm_or_si128(rb, _mm_subs_epu16(green, step.green));
   }
-  return _mm_or_si128(_mm_or_si128(red, green), blue);
 }
 
 // Rows r[0..7] of an 8 x 8 block become its columns.
@@ -97,23 +95,33 @@ inline __m128i Lookup8(const uint8_t* src, const uint16_t* table) {
   return v;
 }
 
-// The mosaic of four 2 x 2 cells from eight pixels of two rows: each 32-bit
-// lane holds one cell's colour twice.
-inline __m128i MosaicCells(__m128i a, __m128i b) {
-  const __m128i lowByte = _mm_set1_epi16(0xFF);
-  const __m128i blueField = _mm_set1_epi16(0x1F);
+// The mosaic of eight 2 x 2 cells from sixteen pixels of two rows, a0 a1
+// above b0 b1: the fields' sums over each cell, packed to 16 bits, give the
+// eight colours in one vector, which unpacking spreads over both columns.
+struct Cells {
+  __m128i first, second;  // pixels 0-7 and 8-15 of both rows
+};
+inline Cells MosaicCells(__m128i a0, __m128i a1, __m128i b0, __m128i b1) {
   const __m128i ones = _mm_set1_epi16(1);
-  const __m128i red = _mm_madd_epi16(_mm_add_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)), ones);
-  const __m128i green = _mm_madd_epi16(
-      _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(a, 3), lowByte), _mm_and_si128(_mm_srli_epi16(b, 3), lowByte)), ones);
-  const __m128i blue = _mm_madd_epi16(_mm_add_epi16(_mm_and_si128(a, blueField), _mm_and_si128(b, blueField)), ones);
-  // The sums of four: red / 4 keeps its top five bits, green / 4 its top six,
-  // and blue, summed on its 5-bit scale, is (8 x sum / 4) >> 3.
-  const __m128i colour = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(_mm_slli_epi32(red, 6), _mm_set1_epi32(0xF800)),
-                   _mm_and_si128(_mm_slli_epi32(green, 1), _mm_set1_epi32(0x07E0))),
-      _mm_srli_epi32(blue, 2));
-  return _mm_or_si128(colour, _mm_slli_epi32(colour, 16));
+  const __m128i greenBits = _mm_set1_epi16(0x07F8);
+  const __m128i blueField = _mm_set1_epi16(0x1F);
+  const auto sums = [&](__m128i column0, __m128i column1) {
+    return _mm_packs_epi32(_mm_madd_epi16(column0, ones), _mm_madd_epi16(column1, ones));
+  };
+  const __m128i red = sums(_mm_add_epi16(_mm_srli_epi16(a0, 8), _mm_srli_epi16(b0, 8)),
+                           _mm_add_epi16(_mm_srli_epi16(a1, 8), _mm_srli_epi16(b1, 8)));
+  const __m128i green = sums(_mm_add_epi16(_mm_and_si128(a0, greenBits), _mm_and_si128(b0, greenBits)),
+                             _mm_add_epi16(_mm_and_si128(a1, greenBits), _mm_and_si128(b1, greenBits)));
+  const __m128i blue = sums(_mm_add_epi16(_mm_and_si128(a0, blueField), _mm_and_si128(b0, blueField)),
+                            _mm_add_epi16(_mm_and_si128(a1, blueField), _mm_and_si128(b1, blueField)));
+  // The sums of four: red / 4 keeps its top five bits; green, summed as 8
+  // times its 8-bit value, / 32 its top six; blue, summed on its 5-bit
+  // scale, is (8 x sum / 4) >> 3.
+  const __m128i redField = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i colour = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_slli_epi16(red, 6), redField),
+                                                   _mm_and_si128(_mm_srli_epi16(green, 2), _mm_set1_epi16(0x07E0))),
+                                      _mm_srli_epi16(blue, 2));
+  return {_mm_unpacklo_epi16(colour, colour), _mm_unpackhi_epi16(colour, colour)};
 }
 
 }  // namespace kqlib::simd

@@ -22,50 +22,52 @@ inline size_t PixelsToCacheLine(const uint16_t* dst, size_t n) {
 }
 
 struct Steps256 {
-  __m256i red, green, blue;
+  __m256i redBlue, green;
 };
 KQ_AVX2 inline Steps256 BrightnessStep256(int16_t delta) {
-  const BrightnessSteps s = StepsFor(delta);
-  return {_mm256_set1_epi16(static_cast<short>(s.red << 11)), _mm256_set1_epi16(static_cast<short>(s.green << 5)),
-          _mm256_set1_epi16(static_cast<short>(s.red))};
+  const Steps128 s = BrightnessStep(delta);
+  return {_mm256_broadcastsi128_si256(s.redBlue), _mm256_broadcastsi128_si256(s.green)};
 }
 
 // Brighten (sse2_pixels.h) on 16 pixels.
 template <bool kUp>
 KQ_AVX2 inline __m256i Brighten256(__m256i p, const Steps256& step) {
-  const __m256i redField = _mm256_set1_epi16(static_cast<short>(0xF800));
-  const __m256i greenTop = _mm256_set1_epi16(0x07C0);
-  const __m256i blueField = _mm256_set1_epi16(0x001F);
-  __m256i red, green, blue;
+  const __m256i redBlue = _mm256_set1_epi16(static_cast<short>(0xF81F));
+  const __m256i green = _mm256_and_si256(p, _mm256_set1_epi16(0x07C0));
   if constexpr (kUp) {
-    red = _mm256_and_si256(_mm256_adds_epu16(_mm256_and_si256(p, redField), step.red), redField);
-    green = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, greenTop), step.green), _mm256_set1_epi16(0x07E0));
-    blue = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(p, blueField), step.blue), blueField);
+    const __m256i rb =
+        _mm256_and_si256(_mm256_adds_epu8(_mm256_or_si256(p, _mm256_set1_epi16(0x07E0)), step.redBlue), redBlue);
+    return _mm256_or_si256(rb, _mm256_min_epi16(_mm256_add_epi16(green, step.green), _mm256_set1_epi16(0x07E0)));
   } else {
-    const __m256i zero = _mm256_setzero_si256();
-    red = _mm256_subs_epu16(_mm256_and_si256(p, redField), step.red);
-    green = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, greenTop), step.green), zero);
-    blue = _mm256_max_epi16(_mm256_sub_epi16(_mm256_and_si256(p, blueField), step.blue), zero);
+    const __m256i rb = _mm256_subs_epu8(_mm256_and_si256(p, redBlue), step.redBlue);
+    return _mm256_or_si256(rb, _mm256_subs_epu16(green, step.green));
   }
-  return _mm256_or_si256(_mm256_or_si256(red, green), blue);
 }
 
-// MosaicCells (sse2_pixels.h) on sixteen pixels of two rows.
-KQ_AVX2 inline __m256i MosaicCells256(__m256i a, __m256i b) {
-  const __m256i lowByte = _mm256_set1_epi16(0xFF);
-  const __m256i blueField = _mm256_set1_epi16(0x1F);
+// MosaicCells (sse2_pixels.h) on 32 pixels of two rows; packing and
+// unpacking work within 128-bit halves, which leaves the pixels in order.
+struct Cells256 {
+  __m256i first, second;  // pixels 0-15 and 16-31 of both rows
+};
+KQ_AVX2 inline Cells256 MosaicCells256(__m256i a0, __m256i a1, __m256i b0, __m256i b1) {
   const __m256i ones = _mm256_set1_epi16(1);
-  const __m256i red = _mm256_madd_epi16(_mm256_add_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8)), ones);
-  const __m256i green = _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi16(a, 3), lowByte),
-                                                           _mm256_and_si256(_mm256_srli_epi16(b, 3), lowByte)),
-                                          ones);
-  const __m256i blue =
-      _mm256_madd_epi16(_mm256_add_epi16(_mm256_and_si256(a, blueField), _mm256_and_si256(b, blueField)), ones);
+  const __m256i greenBits = _mm256_set1_epi16(0x07F8);
+  const __m256i blueField = _mm256_set1_epi16(0x1F);
+  const auto sums = [&](__m256i column0, __m256i column1) KQ_AVX2 {
+    return _mm256_packs_epi32(_mm256_madd_epi16(column0, ones), _mm256_madd_epi16(column1, ones));
+  };
+  const __m256i red = sums(_mm256_add_epi16(_mm256_srli_epi16(a0, 8), _mm256_srli_epi16(b0, 8)),
+                           _mm256_add_epi16(_mm256_srli_epi16(a1, 8), _mm256_srli_epi16(b1, 8)));
+  const __m256i green =
+      sums(_mm256_add_epi16(_mm256_and_si256(a0, greenBits), _mm256_and_si256(b0, greenBits)),
+           _mm256_add_epi16(_mm256_and_si256(a1, greenBits), _mm256_and_si256(b1, greenBits)));
+  const __m256i blue = sums(_mm256_add_epi16(_mm256_and_si256(a0, blueField), _mm256_and_si256(b0, blueField)),
+                            _mm256_add_epi16(_mm256_and_si256(a1, blueField), _mm256_and_si256(b1, blueField)));
   const __m256i colour = _mm256_or_si256(
-      _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(red, 6), _mm256_set1_epi32(0xF800)),
-                      _mm256_and_si256(_mm256_slli_epi32(green, 1), _mm256_set1_epi32(0x07E0))),
-      _mm256_srli_epi32(blue, 2));
-  return _mm256_or_si256(colour, _mm256_slli_epi32(colour, 16));
+      _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(red, 6), _mm256_set1_epi16(static_cast<short>(0xF800))),
+                      _mm256_and_si256(_mm256_srli_epi16(green, 2), _mm256_set1_epi16(0x07E0))),
+      _mm256_srli_epi16(blue, 2));
+  return {_mm256_unpacklo_epi16(colour, colour), _mm256_unpackhi_epi16(colour, colour)};
 }
 
 }  // namespace kqlib::simd
