@@ -37,6 +37,8 @@ class Backend {
   // Called by display::EndDraw with the frame just drawn, upright,
   // 240 x 320 RGB565 row by row; the pixels are valid only during the call.
   virtual void Present(const uint16_t* pixels) = 0;
+  // What shows the frames, for the trace and --timing.
+  virtual std::string PresentationName() const = 0;
 
   // Called by wave::Write: play the buffer after the ones queued before it.
   // The data is valid only during the call.

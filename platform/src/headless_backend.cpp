@@ -24,6 +24,7 @@ class HeadlessBackend final : public Backend {
   void Sleep(uint32_t ms) override { VirtualNow() += ms; }
 
   void Present(const uint16_t*) override {}
+  std::string PresentationName() const override { return "headless"; }
 
   void QueueWave(const wave::Format&, const uint8_t*, uint32_t) override {}
   void SetVolume(uint32_t) override {}

@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include <sys/resource.h>
+
 #include "backend.h"
 #include "platform/file.h"
 #include "program_layout.h"
@@ -17,6 +19,13 @@ std::wstring GetModuleFileNameW() { return detail::FindProgramLayout().modulePat
 std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
 std::wstring ProgramDirectory(const RuntimeOptions& options) { return detail::FindProgramLayout(options).packDir; }
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 

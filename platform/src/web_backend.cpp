@@ -137,6 +137,7 @@ class WebBackend final : public Backend {
   void Sleep(uint32_t ms) override { Pause(ms); }
 
   void Present(const uint16_t* pixels) override { PresentToCanvas(pixels); }
+  std::string PresentationName() const override { return "page"; }
 
   void QueueWave(const wave::Format& format, const uint8_t* data, uint32_t length) override {
     QueueSamples(format.channels, format.bitsPerSample, static_cast<int>(format.samplesPerSec), data, length);

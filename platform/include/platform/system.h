@@ -21,6 +21,8 @@ std::wstring ProgramDirectory();
 std::wstring ProgramDirectory(const RuntimeOptions& options);
 
 uint32_t GetTickCount();
+// The processor time this process has used so far, all its threads, in seconds.
+double ProcessCpuSeconds();
 void Sleep(uint32_t ms);
 
 // The classic linear congruential generator: state = state * 214013 + 2531011,
