@@ -55,11 +55,13 @@ void BM_PlayTickHooked(benchmark::State& state) {
   Program program;
   CGameWnd& game = program.Game();
   game.StartGame(0, 21);
-  const FishRecord fish{2, 45, 21, 100, 0, 8, 0, 0, 180, 200, 1};
+  OutingState hooked = game.Rules().State();
+  hooked.m_state = kStateHooked;
+  hooked.m_fish = FishRecord{.species = 2, .length = 45, .power = 21, .stamina = 100, .counter = 0, .dir = 8,
+                             .moveTimer = 0, .flip = 0, .x = 180, .y = 200, .active = 1};
+  hooked.m_tension = 80.0f;
   for (auto _ : state) {
-    game.m_state = kStateHooked;
-    game.m_fish = fish;
-    game.m_tension = 80.0f;
+    game.Rules() = Outing(hooked);
     game.OnTimer(kPlayTimerId);
   }
   PercentOfTick(state);
@@ -113,9 +115,7 @@ void BM_ResumeKeepNet(benchmark::State& state) {
   for (auto _ : state) {
     const double seconds = resume(large);
     if (largeSeconds == 0) {
-      int count = 0;
-      for (const KeepNetNode* node = game.m_keepNet; node != nullptr; node = node->next) ++count;
-      if (count != kCatches) state.SkipWithError("the keep net does not hold every catch");
+      if (game.Rules().State().m_keepNet.size() != static_cast<size_t>(kCatches)) state.SkipWithError("the keep net does not hold every catch");
     }
     largeSeconds += seconds;
     game.DestroyWindow();

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kPixels = platform::display::kWidth * platform::display::kHeight;
-constexpr uint32_t kNoKey = 0x10000000;  // as the game presents
 
 std::vector<uint16_t> NoiseFrame() {
   std::mt19937 rng(11);
@@ -45,7 +44,7 @@ void Presents(benchmark::State& state, const platform::RuntimeOptions& options) 
   std::memcpy(frame.pBits, pixels.data(), sizeof(uint16_t) * kPixels);
   std::vector<uint16_t> copy(kPixels);
 
-  lib.KQBlit(&frame, 0, 0, 0, 0, kNoKey);
+  lib.KQBlit(&frame, 0, 0, 0, 0, kNoColourKey);
   std::memcpy(copy.data(), frame.pBits, sizeof(uint16_t) * kPixels);
   if (std::memcmp(platform::headless::DisplayPixels(), pixels.data(), sizeof(uint16_t) * kPixels) != 0 ||
       copy != pixels) {
@@ -58,7 +57,7 @@ void Presents(benchmark::State& state, const platform::RuntimeOptions& options) 
   int presents = 0;
   for (auto _ : state) {
     const auto begin = Clock::now();
-    lib.KQBlit(&frame, 0, 0, 0, 0, kNoKey);
+    lib.KQBlit(&frame, 0, 0, 0, 0, kNoColourKey);
     const auto presented = Clock::now();
     std::memcpy(copy.data(), frame.pBits, sizeof(uint16_t) * kPixels);
     benchmark::ClobberMemory();

@@ -36,7 +36,7 @@ struct Program {
 // An outing with its menu closed, as the fight runs in it.
 void ReadyForAFight() {
   static Program program;
-  if (InOuting() && Game().m_menuState == kMenuClosed) return;
+  if (InOuting() && Game().MenuState() == kMenuClosed) return;
   if (!ReturnToMainMenu() || !StartOuting(false)) Fail("no outing starts again");
 }
 
@@ -62,17 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGameWnd& game = Game();
   // The fish within the ranges the game draws its fish from.
   const int32_t length = static_cast<int32_t>(1 + Le(data + 1, 2) % 999);
-  game.m_fish = FishRecord{static_cast<int32_t>(data[0] % kSpeciesCount), length, 1 + data[3] % 100, data[4] % 101,
-                           0, 1 + data[5] % 9, 0, 0, static_cast<int32_t>(Le(data + 6, 2) % 480),
-                           static_cast<int32_t>(Le(data + 8, 2) % 320), 1};
-  game.m_tension = static_cast<float>(data[10] % 151);
-  game.m_state = kStateHooked;
-  game.m_penHeld = 0;
+  EditOuting([&](OutingState& s) {
+    s.m_fish = FishRecord{.species = static_cast<int32_t>(data[0] % kSpeciesCount),
+                          .length = length,
+                          .power = 1 + data[3] % 100,
+                          .stamina = data[4] % 101,
+                          .counter = 0,
+                          .dir = 1 + data[5] % 9,
+                          .moveTimer = 0,
+                          .flip = 0,
+                          .x = static_cast<int32_t>(Le(data + 6, 2) % 480),
+                          .y = static_cast<int32_t>(Le(data + 8, 2) % 320),
+                          .active = 1};
+    s.m_tension = static_cast<float>(data[10] % 151);
+    s.m_state = kStateHooked;
+    s.m_penHeld = 0;
+  });
 
   size_t events = 0;
   for (size_t at = kFishBytes; at + kEventBytes <= size && events < kMaxEvents; at += kEventBytes, ++events) {
     // Only an outing with its menu closed takes the fight's pen.
-    if (!InOuting() || game.m_menuState != kMenuClosed) break;
+    if (!InOuting() || game.MenuState() != kMenuClosed) break;
     const platform::Point point{static_cast<int>(Le(data + at + 1, 4)), static_cast<int>(Le(data + at + 5, 4))};
     switch (data[at] % 4) {
       case 0: game.OnLButtonDown(platform::kPenButtonDown, point); break;
@@ -80,11 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2: game.OnLButtonUp(0, point); break;
       default:
         platform::headless::Wait(kPlayTickMs);
-        if (!std::isfinite(game.m_tension)) Fail("the tension is not a number");
-        if (!IsPlayState(game.m_state)) Fail("the play state is none of the game's");
+        if (!std::isfinite(game.Rules().State().m_tension)) Fail("the tension is not a number");
+        if (!IsPlayState(game.Rules().State().m_state)) Fail("the play state is none of the game's");
         break;
     }
   }
-  if (InOuting() && game.m_menuState == kMenuClosed) game.OnLButtonUp(0, game.m_penPos);
+  if (InOuting() && game.MenuState() == kMenuClosed) {
+    const PenPoint pen = game.Rules().State().m_penPos;
+    game.OnLButtonUp(0, {pen.x, pen.y});
+  }
   return 0;
 }

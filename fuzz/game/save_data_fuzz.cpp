@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "play/save_data.h"
@@ -16,27 +15,11 @@ int32_t Field(const uint8_t* data, size_t at) {
   return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
-// The catches as a keep net, newest last.
-std::vector<std::unique_ptr<KeepNetNode>> AsKeepNet(const std::vector<SavedCatch>& catches) {
-  std::vector<std::unique_ptr<KeepNetNode>> nodes;
-  for (const SavedCatch& c : catches) nodes.push_back(std::make_unique<KeepNetNode>(KeepNetNode{c.species, c.length, nullptr}));
-  for (size_t i = 1; i < nodes.size(); ++i) nodes[i - 1]->next = nodes[i].get();
-  return nodes;
-}
-
-bool Same(const std::vector<SavedCatch>& a, const std::vector<SavedCatch>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].length != b[i].length || a[i].species != b[i].species) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t points = 0;
-  std::vector<SavedCatch> catches;
+  std::vector<Catch> catches;
   if (!ReadSaveData(data, size, &points, &catches)) {
     if (size >= 4 && size <= kMaxSaveBytes) std::abort();
     return 0;
@@ -54,12 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (next != catches.size()) std::abort();
 
-  const auto keepNet = AsKeepNet(catches);
-  const std::vector<uint8_t> written = SaveDataBytes(points, keepNet.empty() ? nullptr : keepNet.front().get());
+  const std::vector<uint8_t> written = SaveDataBytes(points, catches);
   uint32_t pointsAgain = 0;
-  std::vector<SavedCatch> again;
+  std::vector<Catch> again;
   if (!ReadSaveData(written.data(), written.size(), &pointsAgain, &again) || pointsAgain != points ||
-      !Same(again, catches)) {
+      again != catches) {
     std::abort();
   }
   return 0;

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!WaitForScreen(SCREEN_MENU)) Fail("no main menu after a refused file");
     return 0;
   }
-  if (Game().m_points != LittleEndian(data)) Fail("the points differ");
-  if (tidewick::test::KeepNetCatches(Game().m_keepNet) != Expected(data, size)) Fail("the catches differ");
+  if (Game().Rules().State().m_points != LittleEndian(data)) Fail("the points differ");
+  if (tidewick::test::KeepNetCatches(Game().Rules().State().m_keepNet) != Expected(data, size)) Fail("the catches differ");
 
   platform::headless::Wait(2 * kPlayTickMs);
   TapAt(kInGameMenuTab);

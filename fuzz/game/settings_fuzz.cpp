@@ -15,13 +15,14 @@ using namespace tidewick::reliability;
 using tidewick::fuzz::Fail;
 using tidewick::fuzz::RunningProgram;
 
-struct Settings {
+// The settings in force, compared field by field.
+struct SettingsInForce {
   int32_t brightAdjust, volumeAdjust, dayNight;
   int16_t brightLevel, brightOffset, volume, timeSpeed;
-  bool operator==(const Settings&) const = default;
+  bool operator==(const SettingsInForce&) const = default;
 };
 
-Settings Current() {
+SettingsInForce Current() {
   return {g_settings.bBrightAdjust, g_settings.bVolumeAdjust, g_settings.bDayNight, g_settings.nBrightLevel,
           g_settings.nBrightOffset, g_settings.nVolume,       g_settings.nTimeSpeed};
 }
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 3; ++i) platform::headless::Wait(kPlayTickMs);
   if (!SetOptionsFromGame()) Fail("the options do not open or close over the outing");
 
-  const Settings written = Current();
+  const SettingsInForce written = Current();
   // What OK wrote must read back on its own.
   g_settings = Settings{};
   Menu().ReadSettings();

@@ -2,7 +2,7 @@
 // moved once a tick while it is hooked.
 #include <algorithm>
 
-#include "play/game_wnd.h"
+#include "play/outing.h"
 
 namespace {
 
@@ -11,13 +11,16 @@ struct Range {
   int high;
 };
 
+constexpr int kRowBands = 3;
+constexpr int kLengthStepCount = 3;
+
 // By row band of the aim point (far, middle, near) and bait.
-constexpr Range kBiteCounter[3][4] = {
+constexpr Range kBiteCounter[kRowBands][kBaitCount] = {
     {{300, 800}, {200, 800}, {200, 800}, {200, 800}},
     {{100, 500}, {100, 500}, {100, 500}, {100, 500}},
     {{100, 400}, {100, 400}, {100, 400}, {100, 400}},
 };
-constexpr Range kFirstLength[3][4] = {
+constexpr Range kFirstLength[kRowBands][kBaitCount] = {
     {{7, 25}, {13, 33}, {23, 41}, {33, 60}},
     {{8, 26}, {15, 34}, {24, 42}, {34, 60}},
     {{9, 26}, {16, 35}, {25, 43}, {35, 60}},
@@ -29,7 +32,7 @@ struct LengthStep {
   int threshold;
   Range redraw;
 };
-constexpr LengthStep kLengthSteps[4][3] = {
+constexpr LengthStep kLengthSteps[kBaitCount][kLengthStepCount] = {
     {{false, 24, {25, 30}}, {false, 28, {29, 50}}, {false, 48, {49, 70}}},
     {{false, 32, {33, 40}}, {true, 40, {39, 50}}, {true, 50, {49, 60}}},
     {{false, 41, {42, 50}}, {false, 48, {50, 60}}, {true, 60, {58, 70}}},
@@ -42,20 +45,11 @@ int RowBand(int aimY) {
   return 2;
 }
 
-int PowerOf(int length) {
-  int power = std::min(length / 3, 23);
-  if (power >= 7 && power <= 10)
-    power += 5;
-  else if (power >= 11 && power <= 23)
-    power += 6;
-  return std::min(power, 26);
-}
-
 }  // namespace
 
-FishRecord CGameWnd::MakeFish(int baitChoice, int aimX, int aimY) {
+FishRecord Outing::MakeFish(int baitChoice, int aimX, int aimY) {
   const int band = RowBand(aimY);
-  const int bait = std::clamp(baitChoice, 0, 3);
+  const int bait = std::clamp(baitChoice, 0, kBaitCount - 1);
   const Range counterRange = kBiteCounter[band][bait];
   const int counter = RandomRange(counterRange.low, counterRange.high);
   const Range lengthRange = kFirstLength[band][bait];
@@ -64,13 +58,23 @@ FishRecord CGameWnd::MakeFish(int baitChoice, int aimX, int aimY) {
     if (step.exactly ? length == step.threshold : length > step.threshold)
       length = RandomRange(step.redraw.low, step.redraw.high);
   }
-  const int species = RandomRange(0, 2);
+  const int species = RandomRange(0, kSpeciesCount - 1);
   const int power = PowerOf(length);
   const int flip = RandomRange(0, 1);
-  return FishRecord{species, length, power, 100, counter, 5, 0, flip, aimX, aimY, 1};
+  return FishRecord{.species = species,
+                    .length = length,
+                    .power = power,
+                    .stamina = 100,
+                    .counter = counter,
+                    .dir = 5,
+                    .moveTimer = 0,
+                    .flip = flip,
+                    .x = aimX,
+                    .y = aimY,
+                    .active = 1};
 }
 
-void CGameWnd::MoveFish() {
+void Outing::MoveFish() {
   int step = RandomRange(1, m_fish.power);
   if (m_fish.y < 150) step /= 2;
   if (m_fish.stamina < 0) m_fish.active = 0;

@@ -1,5 +1,7 @@
 // The in-game menu: the panel sliding in from the right, its bait and float
 // panels, the way to the options overlay and the way out of an outing.
+#include <iterator>
+
 #include "menu_layout.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -18,27 +20,29 @@ constexpr uint16_t kKeyPanel = 0xF800;
 constexpr int kSlideStep = 10;
 constexpr int kQuitFadeFrames = 10;
 
-// The baits' price per cast, and where the number of casts the points pay for is shown.
-constexpr uint32_t kBaitCost[4] = {0, 4, 5, 7};
-constexpr int kBaitCastsY[4] = {0, 100, 127, 162};
-constexpr int kBaitIconY[4] = {62, 90, 117, 152};
+// Where the number of casts the points pay for is shown, and the baits' icons.
+static_assert(std::size(kBaitRows) == kBaitCount && std::size(kFloats) == kFloatCount);
+
+constexpr int kBaitCastsY[kBaitCount] = {0, 100, 127, 162};
+constexpr int kBaitIconY[kBaitCount] = {62, 90, 117, 152};
 
 void SendToFrame(uint32_t message) {
   platform::Window* frame = platform::GetMainWnd();
   if (frame != nullptr) frame->SendMessageW(message, 0, 0);
 }
 
-// The panel and its two small icons with the panel's left edge at column `left`.
-void DrawPanelAt(CGameWnd& game, int left) {
-  DrawKeyedAt(&game.m_saved, left, 0, &game.m_choice, kKeyPanel);
-  DrawKeyedAt(&game.m_saved, left + 24, 33, &game.m_baitIcon[game.m_bait][1], kKeyBlue);
-  DrawKeyedAt(&game.m_saved, left + 29, 75, &game.m_floatIcon[game.m_float][1], kKeyBlue);
-}
-
 }  // namespace
 
+// The panel and its two small icons with the panel's left edge at column `left`.
+void CGameWnd::DrawPanelAt(int left) {
+  const OutingState& rules = m_outing.State();
+  DrawKeyedAt(&m_saved, left, 0, &m_choice, kKeyPanel);
+  DrawKeyedAt(&m_saved, left + 24, 33, &m_baitIcon[rules.m_bait][1], kKeyBlue);
+  DrawKeyedAt(&m_saved, left + 29, 75, &m_floatIcon[rules.m_float][1], kKeyBlue);
+}
+
 void CGameWnd::DrawMenu() {
-  DrawPanelAt(*this, 240 - static_cast<int>(m_choice.dwWidth));
+  DrawPanelAt(240 - static_cast<int>(m_choice.dwWidth));
   Present(m_saved);
 }
 
@@ -47,7 +51,7 @@ void CGameWnd::OpenMenu() {
   DrawAt(&m_saved, 0, 0, &m_back);
   // The picture under the panel is not restored between frames: the panel covers its own trail.
   for (int k = 0; k < width; k += kSlideStep) {
-    DrawPanelAt(*this, 240 - k);
+    DrawPanelAt(240 - k);
     Present(m_saved);
   }
   DrawMenu();
@@ -86,7 +90,7 @@ void CGameWnd::CloseMenu() {
   const int width = static_cast<int>(m_choice.dwWidth);
   for (int k = 0; k < width; k += kSlideStep) {
     DrawAt(&m_saved, 0, 0, &m_back);
-    DrawPanelAt(*this, 240 - width + k);
+    DrawPanelAt(240 - width + k);
     Present(m_saved);
   }
   m_menuState = kMenuClosed;
@@ -134,10 +138,9 @@ void CGameWnd::OnBaitPanelTap(int x, int y) {
     m_menuState = kMenuMain;
     return;
   }
-  for (int bait = 0; bait < 4; ++bait) {
+  for (int bait = 0; bait < kBaitCount; ++bait) {
     if (!kBaitRows[bait].Contains(x, y)) continue;
-    if (m_points < kBaitCost[bait]) return;
-    m_bait = bait;
+    if (!m_outing.ChooseBait(bait)) return;
     DrawMenu();
     m_menuState = kMenuMain;
     return;
@@ -150,9 +153,9 @@ void CGameWnd::OnFloatPanelTap(int x, int y) {
     m_menuState = kMenuMain;
     return;
   }
-  for (int choice = 0; choice < 2; ++choice) {
+  for (int choice = 0; choice < kFloatCount; ++choice) {
     if (!kFloats[choice].Contains(x, y)) continue;
-    m_float = choice;
+    m_outing.ChooseFloat(choice);
     DrawMenu();
     m_menuState = kMenuMain;
     return;
@@ -162,12 +165,12 @@ void CGameWnd::OnFloatPanelTap(int x, int y) {
 void CGameWnd::DrawBaitPanel() {
   DrawAt(&m_saved, 163, 37, &m_titleBait);
   DrawAt(&m_saved, 165, 59, &m_bgBait);
-  DrawKeyedAt(&m_saved, 164, 33, &m_baitIcon[m_bait][1], kKeyBlue);
-  for (int bait = 0; bait < 4; ++bait) {
+  DrawKeyedAt(&m_saved, 164, 33, &m_baitIcon[m_outing.State().m_bait][1], kKeyBlue);
+  for (int bait = 0; bait < kBaitCount; ++bait) {
     DrawKeyedAt(&m_saved, 175, kBaitIconY[bait], &m_baitIcon[bait][0], kKeyBlue);
   }
-  for (int bait = 1; bait < 4; ++bait) {
-    DrawNumber(m_points / kBaitCost[bait], m_saved, 210, kBaitCastsY[bait], 0);
+  for (int bait = 1; bait < kBaitCount; ++bait) {
+    DrawNumber(m_outing.CastsPaidFor(bait), m_saved, 210, kBaitCastsY[bait], 0);
   }
   Present(m_saved);
 }
@@ -175,7 +178,7 @@ void CGameWnd::DrawBaitPanel() {
 void CGameWnd::DrawFloatPanel() {
   DrawAt(&m_saved, 163, 82, &m_titleFloat);
   DrawAt(&m_saved, 165, 104, &m_bgFloat);
-  DrawKeyedAt(&m_saved, 169, 75, &m_floatIcon[m_float][1], kKeyBlue);
+  DrawKeyedAt(&m_saved, 169, 75, &m_floatIcon[m_outing.State().m_float][1], kKeyBlue);
   DrawKeyedAt(&m_saved, 185, 117, &m_floatIcon[0][0], kKeyBlue);
   DrawKeyedAt(&m_saved, 205, 117, &m_floatIcon[1][0], kKeyBlue);
   Present(m_saved);
@@ -197,7 +200,7 @@ int CGameWnd::Resume() {
 
 int CGameWnd::EndOuting() {
   KillTimer(kPlayTimerId);
-  FreeKeepNet();
+  m_outing.FreeKeepNet();
   const bool destroyed = DestroyWindow();
   SendToFrame(UM_RETURN_TO_MENU);
   return destroyed ? 1 : 0;

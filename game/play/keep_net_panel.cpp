@@ -7,6 +7,7 @@
 // net that fits is built whole once, as it always was.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "menu_layout.h"
 #include "play/game_wnd.h"
@@ -26,7 +27,6 @@ constexpr int64_t kStripMaxWidth = 8192;
 constexpr int kScrollFrames = 10;
 constexpr int kScrollStep = 10;
 constexpr int kCloseFadeFrames = 5;
-constexpr int kLabelX[3] = {15, 11, 23};
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -44,25 +44,25 @@ void CGameWnd::BuildNetStrip(int first) {
   CKQBitmapProc::FillBitmap(&m_netStrip, 0, 0, m_netStrip.dwWidth, m_netStrip.dwHeight, kKeyBlue);
   m_netStripFirst = first;
 
-  const KeepNetNode* node = m_keepNet;
-  for (int i = 0; i < first && node != nullptr; ++i) node = node->next;
-  for (int64_t i = 0; i < cells && node != nullptr; ++i, node = node->next) {
+  const std::vector<Catch>& keepNet = m_outing.State().m_keepNet;
+  for (int64_t i = 0; i < cells && first + i < static_cast<int64_t>(keepNet.size()); ++i) {
+    const Catch& node = keepNet[static_cast<size_t>(first + i)];
     const int x = static_cast<int>(w * i);
-    const int species = node->species;
+    const int species = node.species;
     // A catch added with a species the game does not know keeps its cell, with its length only.
     if (IsKnownSpecies(species)) {
-      DrawKeyedAt(&m_netStrip, x, 0, &m_fishPic[species][1][SizeClass(node->length)], kKeyBlue);
+      DrawKeyedAt(&m_netStrip, x, 0, &m_fishPic[species][1][SizeClass(node.length)], kKeyBlue);
     }
-    DrawNumber(static_cast<uint32_t>(node->length), m_netStrip, x + 60, 198, 1);
+    DrawNumber(static_cast<uint32_t>(node.length), m_netStrip, x + 60, 198, 1);
     if (IsKnownSpecies(species)) {
-      DrawKeyedAt(&m_netStrip, x + kLabelX[species], 165, &m_labelSpecies[species], kKeyBlue);
+      DrawKeyedAt(&m_netStrip, x + kSpecies[species].keepNetLabelX, 165, &m_labelSpecies[species], kKeyBlue);
     }
   }
 }
 
 void CGameWnd::DrawKeepNetWindow(int sourceX) {
   DrawAt(&m_saved, 0, 0, &m_titleNet);
-  DrawNumber(m_points, m_saved, 62, 46, 0);
+  DrawNumber(m_outing.State().m_points, m_saved, 62, 46, 0);
   DrawNumber(static_cast<uint32_t>(m_netCount), m_saved, 170, 46, 0);
   if (m_netStrip.dwWidth <= static_cast<uint32_t>(kWindowWidth)) {
     DrawKeyedAt(&m_saved, 20, 68, &m_netStrip, kKeyBlue);
@@ -73,9 +73,7 @@ void CGameWnd::DrawKeepNetWindow(int sourceX) {
 }
 
 void CGameWnd::ShowKeepNet() {
-  int count = 0;
-  for (const KeepNetNode* node = m_keepNet; node != nullptr; node = node->next) ++count;
-  m_netCount = count;
+  m_netCount = static_cast<int32_t>(m_outing.State().m_keepNet.size());
   BuildNetStrip(0);
   m_netPage = 0;
   DrawKeepNetWindow(0);

@@ -20,15 +20,15 @@ std::wstring Digits(int a) { return std::to_wstring(a); }
 int CGameWnd::BeginOuting(int scene, int hour, int points) {
   platform::Window* frame = platform::GetMainWnd();
   if (frame != nullptr) CreateChild(*frame, L"", frame->ClientRect(), 0, true);
-  m_lib = m_frame.GetDisplay();
+  CKQLib* lib = m_frame.GetDisplay();
 
   CKQBitmapProc::CreateBlankBitmap(&m_back, 240, 320, 16, kBlankFlags);
   CKQBitmapProc::FillBitmap(&m_back, 0, 0, 240, 320, 0xFFFF);
-  if (m_lib != nullptr) {
+  if (lib != nullptr) {
     // Loading a palette file does not release the one it replaces: the front
     // end's, which nobody else holds.
-    _KQPALETTE* previous = m_lib->GetCurPalette();
-    if (m_lib->SetPalette(FilePath(L"palette.shp").c_str()) != 0 && m_lib->GetCurPalette() != previous) {
+    _KQPALETTE* previous = lib->GetCurPalette();
+    if (lib->SetPalette(FilePath(L"palette.shp").c_str()) != 0 && lib->GetCurPalette() != previous) {
       KQReleasePalette(previous);
     }
   }
@@ -41,14 +41,9 @@ int CGameWnd::BeginOuting(int scene, int hour, int points) {
   LoadImages(scene);
   NewCast();
 
-  m_points = static_cast<uint32_t>(points);
   SetTimer(kPlayTimerId, kPlayTimerPeriodMs);
-  m_tick = 0;
   m_menuState = kMenuClosed;
-  m_bait = 0;
-  m_castBait = 0;
-  m_float = 0;
-  m_clock = static_cast<uint32_t>(hour) * kClockUnitsPerHour;
+  m_outing.Begin(hour, static_cast<uint32_t>(points));
   return 1;
 }
 
@@ -57,15 +52,15 @@ void CGameWnd::LoadImages(int scene) {
     CKQBitmapProc::LoadBitmapW((m_dir + name).c_str(), &bmp, useKey, key);
   };
 
-  load(L"carp.shk", m_labelSpecies[2], 1, kKey31);
-  load(L"crucian.shk", m_labelSpecies[1], 1, kKey31);
-  load(L"cornet.shk", m_labelSpecies[0], 1, kKey31);
+  // The labels are read last species first, as the pack was always read.
+  for (int species = kSpeciesCount - 1; species >= 0; --species) load(kSpecies[species].label, m_labelSpecies[species], 1, kKey31);
   CutStrip(FilePath(L"number.shk"), kKeyNearWhite, m_digit, 10);
   CutStrip(FilePath(L"time.shk"), kKeyNearWhite, m_clockFace, 12);
-  static const wchar_t* const kFishStrips[9] = {L"pirami01.shk", L"pirami02.shk", L"pirami03.shk",
-                                                L"bunga01.shk",  L"bunga02.shk",  L"bunga03.shk",
-                                                L"inga01.shk",   L"inga02.shk",   L"inga03.shk"};
-  for (int k = 0; k < 9; ++k) CutStrip(FilePath(kFishStrips[k]), kKeyWhite, m_fishPic[k / 3][k % 3], 5);
+  for (int species = 0; species < kSpeciesCount; ++species) {
+    for (int frame = 0; frame < kSwimFrames; ++frame) {
+      CutStrip(FilePath(kSpecies[species].swimStrips[frame]), kKeyWhite, m_fishPic[species][frame], kSizeClassCount);
+    }
+  }
   for (int i = 0; i < 8; ++i) {
     CKQBitmapProc::LoadJPEG((m_dir + L"bg" + Digits(scene) + Digits(i) + L".shj").c_str(), &m_scene[i]);
     load(L"swbg0" + Digits(i) + L".shk", m_underwater[i], 0, 0);
@@ -82,11 +77,11 @@ void CGameWnd::LoadImages(int scene) {
   load(L"choice.shk", m_choice, 0, 0);
   load(L"menu.shk", m_menuTab, 1, kKey31);
   CKQBitmapProc::CreateBlankBitmap(&m_saved, 240, 320, 16, kBlankFlags);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kBaitCount; ++i) {
     load(L"bait" + Digits(i) + L"0.shk", m_baitIcon[i][0], 1, kKey31);
     load(L"bait" + Digits(i) + L"1.shk", m_baitIcon[i][1], 1, kKey31);
   }
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kFloatCount; ++i) {
     load(L"float" + Digits(i) + L"0.shk", m_floatIcon[i][0], 1, kKey31);
     load(L"float" + Digits(i) + L"1.shk", m_floatIcon[i][1], 1, kKey31);
   }
@@ -133,12 +128,12 @@ void CGameWnd::OnDestroy() {
   clear(&m_choice, 1);
   clear(&m_menuTab, 1);
   clear(&m_saved, 1);
-  clear(&m_baitIcon[0][0], 8);
-  clear(&m_floatIcon[0][0], 4);
+  clear(&m_baitIcon[0][0], 2 * kBaitCount);
+  clear(&m_floatIcon[0][0], 2 * kFloatCount);
   clear(m_throw, 8);
   clear(m_down, 8);
   clear(m_getFish, 3);
-  clear(&m_fishPic[0][0][0], 45);
+  clear(&m_fishPic[0][0][0], kSpeciesCount * kSwimFrames * kSizeClassCount);
   clear(m_clockFace, 12);
   clear(&m_bgBait, 1);
   clear(&m_bgFloat, 1);

@@ -1,10 +1,10 @@
-// The fight step of a tick: the pen's pull read as bite, strike, reeling and
-// tension, and the rod, line and angler drawn to match.
+// The angler, the rod and the line, drawn as the tick's pull or animation left them.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "play/game_wnd.h"
+#include "shell/sprite_drawing.h"
 
 namespace {
 
@@ -63,118 +63,79 @@ platform::Point CGameWnd::DrawRod(_KQBMP& dest, platform::Point base, int bend, 
   return tip;
 }
 
-int CGameWnd::UpdateLine() {
-  const int code = GetPullCode();
-  const int direction = code / 100;
-  const int strength = code % 100;
-
-  const bool hooked = UpdateBite(strength);
-  if ((m_state == kStateWaiting || m_state == kStateBiting) && DrawRodOverFloat(strength)) return direction;
-  if (m_state == kStateIdle || m_state == kStateCharging) {
-    DrawRodReadyToCast();
-    return direction;
-  }
-  UpdateTension(direction, strength, hooked);
-  DrawRodInFight(direction, strength);
-  return direction;
-}
-
-bool CGameWnd::UpdateBite(int strength) {
-  // The bite comes on the tick after the countdown reached 0.
-  if (m_state == kStateWaiting) {
-    if (m_fish.counter == 0)
-      m_state = kStateBiting;
-    else if (m_fish.counter > 0 && strength == 0)
-      m_fish.counter -= 1;
-  }
-  if (m_state == kStateBiting) {
-    if (strength > 0 && m_fish.counter != -1 && m_animStep == 8)
-      m_state = kStateHooked;
-    else if (m_fish.counter != -1)
-      m_fish.counter += 1;
-    if (m_fish.counter > 25) {
-      m_fish.counter = -1;
-      m_state = kStateWaiting;
+void CGameWnd::DrawAngler(const AnglerPicture& angler) {
+  const OutingState& rules = m_outing.State();
+  const int viewX = rules.m_viewX;
+  switch (angler.pose) {
+    case AnglerPose::kNone:
+      return;
+    case AnglerPose::kCasting:
+      DrawCastAnimation(angler.step);
+      return;
+    case AnglerPose::kLanding:
+      DrawOnAnglerSpot(m_getFish[angler.step / 2]);
+      return;
+    case AnglerPose::kReady: {
+      const platform::Point base{320 - viewX, 300};
+      const platform::Point tip = DrawRod(m_back, base, 0, 0.0f, 180, 0, 1);
+      CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, 255 - viewX, 315, kLineColour);
+      DrawRod(m_back, base, 0, 0.0f, 180, 1, 1);
+      DrawOnAnglerSpot(m_throw[0]);
+      return;
     }
-  }
-  // Any pull while waiting frightens the fish off; another one comes, drawn
-  // with the bait this cast paid for (a bait chosen meanwhile is not yet paid).
-  if (m_state == kStateWaiting && strength > 0 && m_fish.counter != -1)
-    m_fish = MakeFish(m_castBait, m_fish.x, m_fish.y);
-  const bool hooked = m_state == kStateHooked;
-  if (hooked) m_fish.counter = strength > 0 ? 0 : m_fish.counter + 1;
-  return hooked;
-}
-
-bool CGameWnd::DrawRodOverFloat(int strength) {
-  if (m_floatDip && m_animStep < 4) m_animStep += 1;
-  if (strength > 0 && m_animStep < 8) {
-    DrawRodRaising(L"getrod2.shw");
-    m_animStep += 1;
-    return true;
-  }
-  if (strength == 0 && m_animStep > 0) {
-    if (!(m_floatDip && m_animStep <= 4)) m_animStep -= 1;
-    DrawRodRaising(L"getrod.shw");
-    return true;
-  }
-  if (strength == 0 && m_animStep == 0) {
-    const int floatX = m_fish.x - m_viewX;
-    CKQBitmapProc::DrawLine(&m_back, floatX, m_fish.y, floatX, m_fish.y - 2, kFloatMarkColour);
-    DrawRod(m_back, {270 - m_viewX, 320}, 60, 0.0f, 165, 1, 0);
-    DrawOnAnglerSpot(m_down[7]);
-    return true;
-  }
-  return false;
-}
-
-void CGameWnd::DrawRodReadyToCast() {
-  const platform::Point base{320 - m_viewX, 300};
-  const platform::Point tip = DrawRod(m_back, base, 0, 0.0f, 180, 0, 1);
-  CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, 255 - m_viewX, 315, kLineColour);
-  DrawRod(m_back, base, 0, 0.0f, 180, 1, 1);
-  DrawOnAnglerSpot(m_throw[0]);
-}
-
-void CGameWnd::UpdateTension(int direction, int strength, bool hooked) {
-  // The pen's row first, then its column.
-  if (direction >= 1 && direction <= 3) {
-    m_fish.y += m_state == kStateWaiting ? 50 : strength / 10;
-    m_tension += static_cast<float>(strength / 10);
-    if (m_fish.active) m_fish.stamina -= 4;
-  } else if (direction == 8) {
-    m_tension -= 3.0f;
-  } else if (direction == 5) {
-    m_tension -= m_fish.active ? 3.0f : 8.0f;
-    m_fish.stamina += 1;
-  }
-  const int column = direction % 3;
-  if (column == 1) {
-    if (m_fish.dir % 3 != 1) {
-      m_fish.x -= strength / 10;
-      m_tension += 1.0f;
+    case AnglerPose::kResting: {
+      const int floatX = rules.m_fish.x - viewX;
+      CKQBitmapProc::DrawLine(&m_back, floatX, rules.m_fish.y, floatX, rules.m_fish.y - 2, kFloatMarkColour);
+      DrawRod(m_back, {270 - viewX, 320}, 60, 0.0f, 165, 1, 0);
+      DrawOnAnglerSpot(m_down[7]);
+      return;
     }
-  } else if (column == 0) {
-    if (m_fish.dir % 3 != 0) {
-      m_fish.x += strength / 10;
-      m_tension += 1.0f;
-    }
-  } else {
-    m_tension = static_cast<float>(static_cast<double>(m_tension) - 0.5);
+    case AnglerPose::kRaising:
+      DrawRodRaising(angler.step);
+      return;
+    case AnglerPose::kFighting:
+      DrawRodInFight(angler);
+      return;
   }
-  if (m_fish.dir > 6 && m_tension < 40.0f && m_fish.y < 250) m_tension += static_cast<float>(m_fish.power / 3);
-  if (m_tension < 0.0f) m_tension = 0.0f;
-  if (m_state == kStateWaiting) m_tension = 0.0f;
-  if (hooked) MoveFish();
-  m_fish.y = std::clamp(m_fish.y, 150, 305);
-  m_fish.x = std::clamp(m_fish.x, 50, 430);
 }
 
-void CGameWnd::DrawRodInFight(int direction, int strength) {
+void CGameWnd::DrawCastAnimation(int s) {
+  const OutingState& rules = m_outing.State();
+  const int viewX = rules.m_viewX;
+  if (s <= 16) {
+    const platform::Point base{320 - viewX, 300};
+    const int frame = s < 8 ? s : 7;
+    const float curve = s < 8 ? static_cast<float>(s) : 0.0f;
+    const platform::Point tip = DrawRod(m_back, base, s, curve, 180, 0, 1);
+    if (s < 8) {
+      CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, 255 - viewX, 315, kLineColour);
+    } else {
+      // The line flies out to the float in eight steps.
+      const int endX = ((viewX - 280 + rules.m_fish.x) / 8) * (s - 8);
+      const int endY = (rules.m_fish.y / 8) * (s - 8);
+      CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, endX, endY, kLineColour);
+    }
+    DrawRod(m_back, base, s, curve, 180, 1, 1);
+    DrawOnAnglerSpot(m_throw[frame]);
+    return;
+  }
+  const int k = s <= 18 ? 24 - s : 5;
+  const platform::Point base{(k + 22) * 10 - viewX, 320};
+  const platform::Point tip = DrawRod(m_back, base, 60, 0.0f, (k + 28) * 5, 0, 0);
+  CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, rules.m_fish.x - viewX, rules.m_fish.y, kLineColour);
+  DrawRod(m_back, base, 60, 0.0f, 165, 1, 0);
+  DrawOnAnglerSpot(m_down[s - 17]);
+}
+
+void CGameWnd::DrawRodInFight(const AnglerPicture& angler) {
+  const OutingState& rules = m_outing.State();
+  const FishRecord& fish = rules.m_fish;
+  const int direction = angler.direction;
+  const int strength = angler.strength;
   // The angler leans with the pull.
   const int column = direction % 3;
   int bend = 60;
-  int pose = m_fish.x / 120;
+  int pose = fish.x / 120;
   if (column == 1) {
     bend = (strength + 30) * 2;
     pose = strength > 30 ? 0 : 1;
@@ -183,24 +144,24 @@ void CGameWnd::DrawRodInFight(int direction, int strength) {
     pose = strength > 30 ? 3 : 2;
   }
   const int length = direction <= 3 ? 180 + strength : direction <= 6 ? 180 : 180 - strength;
-  const float curve = m_state == kStateHooked ? static_cast<float>((300 - m_fish.x - bend) / (m_fish.y / 7)) : 0.0f;
-  const int whip = m_state == kStateHooked ? 1 : 0;
-  const platform::Point base{kPoseBase[pose].x - m_viewX, kPoseBase[pose].y};
+  const float curve = angler.hooked ? static_cast<float>((300 - fish.x - bend) / (fish.y / 7)) : 0.0f;
+  const int whip = angler.hooked ? 1 : 0;
+  const platform::Point base{kPoseBase[pose].x - rules.m_viewX, kPoseBase[pose].y};
   const platform::Point tip = DrawRod(m_back, base, bend, curve, length, 0, whip);
-  CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, m_fish.x - m_viewX, m_fish.y, kLineColour);
+  CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, fish.x - rules.m_viewX, fish.y, kLineColour);
   DrawRod(m_back, base, bend, curve, length, 1, whip);
   DrawOnAnglerSpot(m_player[pose][0]);
 }
 
-// The rod lifted (or lowered) step by step while the float waits; m_animStep is 0 to 7 here.
-void CGameWnd::DrawRodRaising(const wchar_t* sound) {
-  const int n = std::max(m_animStep, 5);
-  const platform::Point base{(n + 22) * 10 - m_viewX, 320};
-  if (m_animStep > 5) {
+// The rod lifted (or lowered) step by step while the float waits; `step` is 0 to 7 here.
+void CGameWnd::DrawRodRaising(int step) {
+  const OutingState& rules = m_outing.State();
+  const int n = std::max(step, 5);
+  const platform::Point base{(n + 22) * 10 - rules.m_viewX, 320};
+  if (step > 5) {
     const platform::Point tip = DrawRod(m_back, base, 60, 0.0f, (n + 28) * 5, 0, 0);
-    CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, m_fish.x - m_viewX, m_fish.y, kLineColour);
-    if (m_animStep == 6) PlaySoundFile(sound);
+    CKQBitmapProc::DrawLine(&m_back, tip.x, tip.y, rules.m_fish.x - rules.m_viewX, rules.m_fish.y, kLineColour);
   }
   DrawRod(m_back, base, 60, 0.0f, 165, 1, 0);
-  DrawOnAnglerSpot(m_down[7 - m_animStep]);
+  DrawOnAnglerSpot(m_down[7 - step]);
 }

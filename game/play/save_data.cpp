@@ -16,14 +16,14 @@ void AppendLittleEndian(std::vector<uint8_t>& bytes, uint32_t value) {
 
 }  // namespace
 
-bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vector<SavedCatch>* catches) {
+bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vector<Catch>* catches) {
   catches->clear();
   if (size < kPointsBytes || size > kMaxSaveBytes) return false;
   *points = LittleEndian(bytes);
   catches->reserve((size - kPointsBytes) / kRecordBytes);
   for (size_t at = kPointsBytes; size - at >= kRecordBytes; at += kRecordBytes) {
-    const SavedCatch record{static_cast<int32_t>(LittleEndian(bytes + at)),
-                            static_cast<int32_t>(LittleEndian(bytes + at + 4))};
+    const Catch record{.species = static_cast<int32_t>(LittleEndian(bytes + at + 4)),
+                       .length = static_cast<int32_t>(LittleEndian(bytes + at))};
     // A species the game does not know has no picture or label: the catch is left out.
     if (!IsKnownSpecies(record.species)) continue;
     // Nor has a length no fish can have (a negative one would show as ten digits).
@@ -33,12 +33,13 @@ bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vect
   return true;
 }
 
-std::vector<uint8_t> SaveDataBytes(uint32_t points, const KeepNetNode* keepNet) {
+std::vector<uint8_t> SaveDataBytes(uint32_t points, const std::vector<Catch>& keepNet) {
   std::vector<uint8_t> bytes;
+  bytes.reserve(kPointsBytes + kRecordBytes * keepNet.size());
   AppendLittleEndian(bytes, points);
-  for (const KeepNetNode* node = keepNet; node != nullptr; node = node->next) {
-    AppendLittleEndian(bytes, static_cast<uint32_t>(node->length));
-    AppendLittleEndian(bytes, static_cast<uint32_t>(node->species));
+  for (const Catch& node : keepNet) {
+    AppendLittleEndian(bytes, static_cast<uint32_t>(node.length));
+    AppendLittleEndian(bytes, static_cast<uint32_t>(node.species));
   }
   return bytes;
 }

@@ -25,27 +25,16 @@ SavedOuting CGameWnd::ReadSave() const {
 }
 
 int CGameWnd::SaveGame() {
-  const std::vector<uint8_t> bytes = SaveDataBytes(m_points, m_keepNet);
+  const std::vector<uint8_t> bytes = SaveDataBytes(m_outing.State().m_points, m_outing.State().m_keepNet);
   // What could not be resumed is not written: the last save stays.
   if (bytes.size() > kMaxSaveBytes) return 0;
   return platform::WriteFileAtomically(FilePath(kSaveName), bytes.data(), static_cast<uint32_t>(bytes.size())) ? 1 : 0;
 }
 
 int CGameWnd::LoadGame(const SavedOuting& save, int scene, int hour) {
-  FreeKeepNet();
+  m_outing.FreeKeepNet();
   if (save.problem != SaveProblem::kNone) return 0;
-  for (const SavedCatch& saved : save.catches) AddToKeepNet(saved.length, saved.species);
+  for (const Catch& saved : save.catches) m_outing.AddToKeepNet(saved.length, saved.species);
   BeginOuting(scene, hour, static_cast<int>(save.points));
   return 1;
-}
-
-void CGameWnd::FreeKeepNet() {
-  KeepNetNode* node = m_keepNet;
-  while (node != nullptr) {
-    KeepNetNode* next = node->next;
-    delete node;
-    node = next;
-  }
-  m_keepNet = nullptr;
-  m_keepNetTail = nullptr;
 }

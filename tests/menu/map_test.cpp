@@ -198,7 +198,7 @@ TEST_P(MapStartTest, SpotAndTimeGiveTheOutingsSceneAndHour) {
   if (c.slotX >= 0) Tap(c.slotX, c.slotY);
   Tap(140, 300);
   Tick(5);
-  EXPECT_EQ(frame_->GetGame()->m_clock, c.hour * kClockUnitsPerHour);
+  EXPECT_EQ(frame_->GetGame()->Rules().State().m_clock, c.hour * kClockUnitsPerHour);
   const Strings reads = TraceFields("read");
   EXPECT_NE(std::find(reads.begin(), reads.end(), c.firstScenePicture), reads.end()) << c.firstScenePicture;
 }
@@ -236,7 +236,7 @@ TEST_F(ResumeMapTest, TheSaveIsReadOnceWhenTheEntryIsChosen) {
   PressStartOnResumeMap({25, 0, 0, 0, 31, 0, 0, 0, 1, 0, 0, 0}, true);
   EXPECT_EQ(std::count(reads_.begin(), reads_.end(), "savedata.dat"), 1);
   EXPECT_TRUE(frame_->GetGame()->IsWindow());
-  EXPECT_EQ(frame_->GetGame()->m_points, 25u);
+  EXPECT_EQ(frame_->GetGame()->Rules().State().m_points, 25u);
   const Strings sounds = Sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "warn.shw"), 0);
 }

@@ -1,49 +1,69 @@
 // Charging and launching a cast, and its animation.
-#include "play_fixture.h"
+#include <gtest/gtest.h>
 
-using CastTest = PlayTest;
+#include <string>
+#include <vector>
 
-TEST_F(CastTest, ShortestTapCastsWithPowerFour) {
-  PenDown(120, 200);
-  PenUp(120, 200);
-  EXPECT_EQ(game_->m_state, kStateCharging);
-  Tick();
-  EXPECT_EQ(game_->m_state, kStateCasting);
-  EXPECT_EQ(game_->m_fish.y, 246);
-  EXPECT_EQ(game_->m_fish.x, 240);
-  EXPECT_EQ(game_->m_animStep, 1);  // the launch tick already drew the cast's first frame
+#include "outing_fixture.h"
+
+using namespace outing_test;
+
+namespace {
+
+// A tap at (x, 200) after the pen came down at (downX, 200).
+Outing TappedAt(OutingState start, int x, int downX = 120) {
+  Outing outing(std::move(start));
+  outing.PenDown({downX, 200});
+  outing.PenMove({x, 200});
+  outing.PenUp();
+  return outing;
 }
 
-TEST_F(CastTest, PowerTopsOutAtOneHundredAfterTwentyFiveTicks) {
-  PenDown(120, 200);
-  for (int i = 0; i < 24; ++i) Tick();
-  EXPECT_FLOAT_EQ(game_->m_tension, 96.0f);
-  Tick();
-  EXPECT_FLOAT_EQ(game_->m_tension, 100.0f);
-  for (int i = 0; i < 5; ++i) Tick();
-  EXPECT_FLOAT_EQ(game_->m_tension, 100.0f);
-  EXPECT_EQ(game_->m_state, kStateCharging);
-  PenUp(120, 200);
-  Tick();
-  EXPECT_EQ(game_->m_fish.y, 150);
+}  // namespace
+
+TEST(CastTest, ShortestTapCastsWithPowerFour) {
+  Outing outing(Ready());
+  EXPECT_EQ(outing.PenDown({120, 200}), TapResult::kHolding);
+  outing.PenUp();
+  EXPECT_EQ(outing.State().m_state, kStateCharging);
+  const TickOutcome out = outing.Tick(kSpeed);
+  EXPECT_EQ(outing.State().m_state, kStateCasting);
+  EXPECT_EQ(outing.State().m_fish.y, 246);
+  EXPECT_EQ(outing.State().m_fish.x, 240);
+  // The launch tick already shows the cast's first frame.
+  EXPECT_EQ(out.angler.pose, AnglerPose::kCasting);
+  EXPECT_EQ(out.angler.step, 0);
+  EXPECT_EQ(outing.State().m_animStep, 1);
 }
 
-TEST_F(CastTest, PenXAimsTheCast) {
+TEST(CastTest, PowerTopsOutAtOneHundredAfterTwentyFiveTicks) {
+  Outing outing(Ready());
+  outing.PenDown({120, 200});
+  for (int i = 0; i < 24; ++i) outing.Tick(kSpeed);
+  EXPECT_FLOAT_EQ(outing.State().m_tension, 96.0f);
+  outing.Tick(kSpeed);
+  EXPECT_FLOAT_EQ(outing.State().m_tension, 100.0f);
+  for (int i = 0; i < 5; ++i) outing.Tick(kSpeed);
+  EXPECT_FLOAT_EQ(outing.State().m_tension, 100.0f);
+  EXPECT_EQ(outing.State().m_state, kStateCharging);
+  outing.PenUp();
+  outing.Tick(kSpeed);
+  EXPECT_EQ(outing.State().m_fish.y, 150);
+}
+
+TEST(CastTest, PenXAimsTheCast) {
   const struct {
     int penX;
     int aimX;
   } cases[] = {{0, 180}, {1, 181}, {119, 240}, {121, 240}, {122, 241}, {239, 299}};
   for (const auto& c : cases) {
-    game_->NewCast();
-    PenDown(100, 200);
-    PenMove(c.penX, 200);
-    PenUp(c.penX, 200);
-    Tick();
-    EXPECT_EQ(game_->m_fish.x, c.aimX) << "pen x " << c.penX;
+    Outing outing = TappedAt(Ready(), c.penX, 100);
+    outing.Tick(kSpeed);
+    EXPECT_EQ(outing.State().m_fish.x, c.aimX) << "pen x " << c.penX;
   }
 }
 
-TEST_F(CastTest, BaitIsPaidAtLaunchOrFallsBackToTheFreeOne) {
+TEST(CastTest, BaitIsPaidAtLaunchOrFallsBackToTheFreeOne) {
   const struct {
     int32_t bait;
     uint32_t points;
@@ -54,32 +74,32 @@ TEST_F(CastTest, BaitIsPaidAtLaunchOrFallsBackToTheFreeOne) {
       {3, 7, 3, 0}, {3, 6, 0, 6}, {3, 20, 3, 13},
   };
   for (const auto& c : cases) {
-    game_->NewCast();
-    game_->m_bait = c.bait;
-    game_->m_points = c.points;
-    PenDown(120, 200);
-    PenUp(120, 200);
-    Tick();
-    EXPECT_EQ(game_->m_bait, c.baitAfter) << "bait " << c.bait << " points " << c.points;
-    EXPECT_EQ(game_->m_points, c.pointsAfter) << "bait " << c.bait << " points " << c.points;
+    OutingState start = Ready();
+    start.m_bait = c.bait;
+    start.m_points = c.points;
+    Outing outing = TappedAt(start, 120);
+    outing.Tick(kSpeed);
+    EXPECT_EQ(outing.State().m_bait, c.baitAfter) << "bait " << c.bait << " points " << c.points;
+    EXPECT_EQ(outing.State().m_castBait, c.baitAfter) << "bait " << c.bait << " points " << c.points;
+    EXPECT_EQ(outing.State().m_points, c.pointsAfter) << "bait " << c.bait << " points " << c.points;
   }
 }
 
-TEST_F(CastTest, AnimationLastsTwentyThreeTicksWithItsSounds) {
-  PenDown(120, 200);
-  PenUp(120, 200);
+TEST(CastTest, AnimationLastsTwentyThreeTicksWithItsSounds) {
+  Outing outing = TappedAt(Ready(), 120);
   std::vector<std::string> soundsAtTick[24];
   int castingTicks = 0;
-  for (int tick = 0; tick < 24 && game_->m_state != kStateWaiting; ++tick) {
-    platform::headless::ClearTrace();
-    Tick();
-    soundsAtTick[tick] = GameSounds();
+  for (int tick = 0; tick < 24 && outing.State().m_state != kStateWaiting; ++tick) {
+    const TickOutcome out = outing.Tick(kSpeed);
+    EXPECT_EQ(out.angler.pose, AnglerPose::kCasting);
+    EXPECT_EQ(out.angler.step, tick);
+    soundsAtTick[tick] = Sounds(out);
     ++castingTicks;
   }
   EXPECT_EQ(castingTicks, 23);
-  EXPECT_EQ(game_->m_state, kStateWaiting);
-  EXPECT_EQ(game_->m_animStep, 0);
-  EXPECT_EQ(game_->m_tension, 0.0f);
+  EXPECT_EQ(outing.State().m_state, kStateWaiting);
+  EXPECT_EQ(outing.State().m_animStep, 0);
+  EXPECT_EQ(outing.State().m_tension, 0.0f);
   // Casting tick n runs animation step n.
   EXPECT_EQ(soundsAtTick[8], std::vector<std::string>{"put.shw"});
   EXPECT_EQ(soundsAtTick[17], std::vector<std::string>{"pong.shw"});

@@ -2,7 +2,10 @@
 #include <map>
 #include <set>
 
-#include "play_fixture.h"
+#include <gtest/gtest.h>
+
+#include "outing_fixture.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -19,11 +22,17 @@ class Lcg {
   uint32_t state_;
 };
 
+// An outing whose hooked fish is this one.
+Outing Swimming(const FishRecord& fish) {
+  OutingState start;
+  start.m_state = kStateHooked;
+  start.m_fish = fish;
+  return Outing(start);
+}
+
 }  // namespace
 
-using FishTest = PlayTest;
-
-TEST_F(FishTest, DrawsComeInTheirOrder) {
+TEST(FishTest, DrawsComeInTheirOrder) {
   // Near band, bait 1: counter, length, the three length steps, species, flip.
   for (uint32_t seed = 0; seed < 200; ++seed) {
     Lcg lcg(seed);
@@ -36,7 +45,7 @@ TEST_F(FishTest, DrawsComeInTheirOrder) {
     const int flip = lcg.Range(0, 1);
 
     platform::SeedRandom(seed);
-    const FishRecord fish = game_->MakeFish(1, 210, 240);
+    const FishRecord fish = Outing().MakeFish(1, 210, 240);
     EXPECT_EQ(fish.counter, counter) << "seed " << seed;
     EXPECT_EQ(fish.length, length) << "seed " << seed;
     EXPECT_EQ(fish.species, species) << "seed " << seed;
@@ -50,7 +59,7 @@ TEST_F(FishTest, DrawsComeInTheirOrder) {
   }
 }
 
-TEST_F(FishTest, BiteCounterByRowBand) {
+TEST(FishTest, BiteCounterByRowBand) {
   const struct {
     int aimY;
     int bait;
@@ -61,7 +70,7 @@ TEST_F(FishTest, BiteCounterByRowBand) {
     platform::SeedRandom(5);
     int low = 100000, high = -1;
     for (int i = 0; i < 4000; ++i) {
-      const FishRecord fish = game_->MakeFish(c.bait, 200, c.aimY);
+      const FishRecord fish = Outing().MakeFish(c.bait, 200, c.aimY);
       low = std::min(low, fish.counter);
       high = std::max(high, fish.counter);
     }
@@ -70,7 +79,7 @@ TEST_F(FishTest, BiteCounterByRowBand) {
   }
 }
 
-TEST_F(FishTest, LengthsGrowThroughTheirSteps) {
+TEST(FishTest, LengthsGrowThroughTheirSteps) {
   // The lengths each bait can give, over many casts at every band.
   const struct {
     int bait;
@@ -80,20 +89,20 @@ TEST_F(FishTest, LengthsGrowThroughTheirSteps) {
     platform::SeedRandom(11);
     std::set<int> lengths;
     for (int aimY : {240, 210, 160})
-      for (int i = 0; i < 20000; ++i) lengths.insert(game_->MakeFish(c.bait, 200, aimY).length);
+      for (int i = 0; i < 20000; ++i) lengths.insert(Outing().MakeFish(c.bait, 200, aimY).length);
     EXPECT_EQ(*lengths.begin(), c.low) << "bait " << c.bait;
     EXPECT_EQ(*lengths.rbegin(), c.high) << "bait " << c.bait;
   }
 }
 
-TEST_F(FishTest, PowerFollowsLength) {
+TEST(FishTest, PowerFollowsLength) {
   const std::map<int, int> expected = {{7, 2},   {8, 2},   {20, 6},  {21, 12}, {30, 15}, {33, 17},
                                        {45, 21}, {48, 22}, {69, 26}, {75, 26}, {90, 26}};
   std::map<int, int> seen;
   platform::SeedRandom(3);
   for (int bait = 0; bait < 4; ++bait) {
     for (int i = 0; i < 20000; ++i) {
-      const FishRecord fish = game_->MakeFish(bait, 200, 240);
+      const FishRecord fish = Outing().MakeFish(bait, 200, 240);
       seen[fish.length] = fish.power;
     }
   }
@@ -103,7 +112,7 @@ TEST_F(FishTest, PowerFollowsLength) {
   }
 }
 
-TEST_F(FishTest, NearTheBankAFightingFishSwimsAway) {
+TEST(FishTest, NearTheBankAFightingFishSwimsAway) {
   const struct {
     int y;
     int32_t active;
@@ -121,12 +130,11 @@ TEST_F(FishTest, NearTheBankAFightingFishSwimsAway) {
     std::set<int> timers;
     platform::SeedRandom(21);
     for (int i = 0; i < 500; ++i) {
-      game_->m_fish =
-          FishRecord{.length = 30, .power = 15, .stamina = 20, .dir = 5, .x = 200, .y = c.y, .active = c.active};
-      game_->MoveFish();
-      dirs.insert(game_->m_fish.dir);
-      timers.insert(game_->m_fish.moveTimer);
-      EXPECT_EQ(game_->m_fish.y, c.y);
+      Outing outing = Swimming(FishRecord{.length = 30, .power = 15, .stamina = 20, .dir = 5, .x = 200, .y = c.y, .active = c.active});
+      outing.MoveFish();
+      dirs.insert(outing.State().m_fish.dir);
+      timers.insert(outing.State().m_fish.moveTimer);
+      EXPECT_EQ(outing.State().m_fish.y, c.y);
     }
     EXPECT_EQ(dirs, c.dirs) << "row " << c.y << " active " << c.active;
     EXPECT_EQ(*timers.begin(), 1);
@@ -134,26 +142,26 @@ TEST_F(FishTest, NearTheBankAFightingFishSwimsAway) {
   }
 }
 
-TEST_F(FishTest, CurrentMoveCarriesOn) {
+TEST(FishTest, CurrentMoveCarriesOn) {
   const struct {
     int dir;
     int dx, dy;  // per unit of step
   } cases[] = {{7, -1, -1}, {8, 0, -1}, {9, 1, -1}, {4, -1, 0}, {6, 1, 0}, {1, -1, 1}, {2, 0, 1}, {3, 1, 1}};
   for (const auto& c : cases) {
-    game_->m_fish = FishRecord{
-        .length = 30, .power = 15, .stamina = 100, .dir = c.dir, .moveTimer = 3, .x = 200, .y = 200, .active = 1};
+    Outing outing = Swimming(FishRecord{
+        .length = 30, .power = 15, .stamina = 100, .dir = c.dir, .moveTimer = 3, .x = 200, .y = 200, .active = 1});
     platform::SeedRandom(8);
-    const int step = game_->RandomRange(1, 15);
+    const int step = Outing::RandomRange(1, 15);
     platform::SeedRandom(8);
-    game_->MoveFish();
-    EXPECT_EQ(game_->m_fish.x, 200 + c.dx * step) << "dir " << c.dir;
-    EXPECT_EQ(game_->m_fish.y, 200 + c.dy * step) << "dir " << c.dir;
-    EXPECT_EQ(game_->m_fish.moveTimer, 2);
-    EXPECT_EQ(game_->m_fish.dir, c.dir);
+    outing.MoveFish();
+    EXPECT_EQ(outing.State().m_fish.x, 200 + c.dx * step) << "dir " << c.dir;
+    EXPECT_EQ(outing.State().m_fish.y, 200 + c.dy * step) << "dir " << c.dir;
+    EXPECT_EQ(outing.State().m_fish.moveTimer, 2);
+    EXPECT_EQ(outing.State().m_fish.dir, c.dir);
   }
 }
 
-TEST_F(FishTest, StaminaDecidesWhetherTheFishFights) {
+TEST(FishTest, StaminaDecidesWhetherTheFishFights) {
   const struct {
     int32_t stamina, active, dir, moveTimer, length;
     int32_t staminaAfter, activeAfter;
@@ -166,32 +174,31 @@ TEST_F(FishTest, StaminaDecidesWhetherTheFishFights) {
       {-50, 1, 8, 2, 30, -10, 0},   // at least -10
   };
   for (const auto& c : cases) {
-    game_->m_fish = FishRecord{.length = c.length,
+    Outing outing = Swimming(FishRecord{.length = c.length,
                                .power = 15,
                                .stamina = c.stamina,
                                .dir = c.dir,
                                .moveTimer = c.moveTimer,
                                .x = 200,
                                .y = 200,
-                               .active = c.active};
-    game_->MoveFish();
-    EXPECT_EQ(game_->m_fish.stamina, c.staminaAfter) << "stamina " << c.stamina;
-    EXPECT_EQ(game_->m_fish.active, c.activeAfter) << "stamina " << c.stamina;
+                               .active = c.active});
+    outing.MoveFish();
+    EXPECT_EQ(outing.State().m_fish.stamina, c.staminaAfter) << "stamina " << c.stamina;
+    EXPECT_EQ(outing.State().m_fish.active, c.activeAfter) << "stamina " << c.stamina;
   }
   // Once exhausted, every new move is a rest.
-  game_->m_fish = FishRecord{.length = 30, .power = 15, .stamina = -5, .dir = 8, .x = 200, .y = 200, .active = 1};
-  game_->MoveFish();
-  EXPECT_EQ(game_->m_fish.dir, 5);
+  Outing outing = Swimming(FishRecord{.length = 30, .power = 15, .stamina = -5, .dir = 8, .x = 200, .y = 200, .active = 1});
+  outing.MoveFish();
+  EXPECT_EQ(outing.State().m_fish.dir, 5);
 }
 
-TEST_F(FishTest, FarOutTheStepIsHalved) {
+TEST(FishTest, FarOutTheStepIsHalved) {
   std::set<int> moves;
   platform::SeedRandom(2);
   for (int i = 0; i < 200; ++i) {
-    game_->m_fish =
-        FishRecord{.length = 30, .power = 4, .stamina = 100, .dir = 8, .moveTimer = 3, .x = 200, .y = 149, .active = 1};
-    game_->MoveFish();
-    moves.insert(149 - game_->m_fish.y);
+    Outing outing = Swimming(FishRecord{.length = 30, .power = 4, .stamina = 100, .dir = 8, .moveTimer = 3, .x = 200, .y = 149, .active = 1});
+    outing.MoveFish();
+    moves.insert(149 - outing.State().m_fish.y);
   }
   EXPECT_EQ(moves, (std::set<int>{0, 1, 2}));
 }

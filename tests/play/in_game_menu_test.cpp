@@ -28,28 +28,28 @@ class InGameMenuTest : public MenuTest {
     if (menuState == kMenuBait) Tap(164, 38);
     if (menuState == kMenuFloat) Tap(164, 83);
     if (menuState == kMenuKeepNet) Tap(164, 127);
-    ASSERT_EQ(game_->m_menuState, menuState);
+    ASSERT_EQ(game_->MenuState(), menuState);
   }
 
   bool QuitAttempted() { return Contains(platform::headless::TraceEvents("msgbox"), "Destroy failed!"); }
 };
 
 TEST_F(InGameMenuTest, OpeningSlidesThePanelOverTheGamePictureWithTheCurrentChoices) {
-  game_->m_bait = 2;
-  game_->m_float = 1;
+  Change([&](OutingState& s) { s.m_bait = 2; });
+  Change([&](OutingState& s) { s.m_float = 1; });
   game_->OpenMenu();
 
-  EXPECT_EQ(game_->m_menuState, kMenuMain);
-  EXPECT_EQ(Pixel(game_->m_saved, 139, 300), kScene);
-  EXPECT_EQ(Pixel(game_->m_saved, 150, 300), kPanel);
+  EXPECT_EQ(game_->MenuState(), kMenuMain);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 139, 300), kScene);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 150, 300), kPanel);
   // The panel's transparent edge shows the picture the earlier frames left there.
-  EXPECT_EQ(Pixel(game_->m_saved, 141, 300), kScene);
-  EXPECT_EQ(Pixel(game_->m_saved, 164, 33), BaitIcon(2, 1));
-  EXPECT_EQ(Pixel(game_->m_saved, 169, 75), FloatIcon(1, 1));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 141, 300), kScene);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 164, 33), BaitIcon(2, 1));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 169, 75), FloatIcon(1, 1));
 }
 
 TEST_F(InGameMenuTest, EachMovePresentsItsFrames) {
-  game_->m_points = 10;
+  Change([&](OutingState& s) { s.m_points = 10; });
   platform::headless::ClearTrace();
   const struct {
     const char* move;
@@ -93,11 +93,11 @@ TEST_F(InGameMenuTest, CloseAndQuitActFromThePanelsButNotFromTheKeepNet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("state " + std::to_string(c.menuState) + " tap " + std::to_string(c.x) + "," + std::to_string(c.y));
-    game_->m_menuState = kMenuClosed;
+    ResetMenu();
     OpenOn(c.menuState);
     platform::headless::ClearTrace();
     Tap(c.x, c.y);
-    EXPECT_EQ(game_->m_menuState, c.stateAfter);
+    EXPECT_EQ(game_->MenuState(), c.stateAfter);
     // Without a live window the way out ends in its message box, which marks the attempt.
     EXPECT_EQ(QuitAttempted(), c.quits);
   }
@@ -106,10 +106,10 @@ TEST_F(InGameMenuTest, CloseAndQuitActFromThePanelsButNotFromTheKeepNet) {
 TEST_F(InGameMenuTest, ClosingRestoresTheGamePicture) {
   game_->OpenMenu();
   Tap(239, 0);
-  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_EQ(game_->MenuState(), kMenuClosed);
   // The last slide frame has the panel 90 pixels out: the picture shows to its left.
-  EXPECT_EQ(Pixel(game_->m_saved, 200, 300), kScene);
-  EXPECT_EQ(Pixel(game_->m_saved, 235, 300), kPanel);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 200, 300), kScene);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 235, 300), kPanel);
 }
 
 TEST_F(InGameMenuTest, MenuItemsAnswerOnlyInsideTheirRows) {
@@ -125,10 +125,10 @@ TEST_F(InGameMenuTest, MenuItemsAnswerOnlyInsideTheirRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    game_->m_menuState = kMenuClosed;
+    ResetMenu();
     game_->OpenMenu();
     Tap(c.x, c.y);
-    EXPECT_EQ(game_->m_menuState, c.stateAfter);
+    EXPECT_EQ(game_->MenuState(), c.stateAfter);
   }
 }
 
@@ -138,26 +138,26 @@ TEST_F(InGameMenuTest, OptionsAskTheFrameAndKeepTheMenuOpen) {
   EXPECT_TRUE(frame_.messages.empty());
   Tap(233, 193);
   EXPECT_EQ(frame_.messages, std::vector<uint32_t>{UM_SHOW_OPTIONS});
-  EXPECT_EQ(game_->m_menuState, kMenuMain);
+  EXPECT_EQ(game_->MenuState(), kMenuMain);
 }
 
 TEST_F(InGameMenuTest, SaveWritesTheFileChimesAndRedrawsTheMenu) {
-  game_->m_points = 25;
+  Change([&](OutingState& s) { s.m_points = 25; });
   game_->OpenMenu();
   Tap(164, 219);
   EXPECT_TRUE(platform::FileExists(game_->FilePath(L"savedata.dat")));
   EXPECT_EQ(Sounds(), std::vector<std::string>{"mncmap.shw"});
-  EXPECT_EQ(game_->m_menuState, kMenuMain);
+  EXPECT_EQ(game_->MenuState(), kMenuMain);
   // The panel drawn again covers the title shown while saving.
-  EXPECT_EQ(Pixel(game_->m_saved, 170, 225), kPanel);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 170, 225), kPanel);
   EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
 }
 
 TEST_F(InGameMenuTest, SaveThatFailsWarnsAndTheOutingGoesOn) {
-  game_->m_points = 25;
+  Change([&](OutingState& s) { s.m_points = 25; });
   ASSERT_EQ(game_->SaveGame(), 1);
   const auto saved = std::filesystem::file_size(game_->FilePath(L"savedata.dat"));
-  game_->AddToKeepNet(40, 1);
+  game_->Rules().AddToKeepNet(40, 1);
   game_->OpenMenu();
   for (platform::FileFaults faults : {platform::FileFaults{.diskFull = true}, platform::FileFaults{.failReplace = true}}) {
     platform::headless::ClearTrace();
@@ -168,8 +168,8 @@ TEST_F(InGameMenuTest, SaveThatFailsWarnsAndTheOutingGoesOn) {
     EXPECT_EQ(platform::headless::TraceEvents("msgbox").size(), 1u);
     EXPECT_TRUE(Contains(platform::headless::TraceEvents("msgbox"), "Could not save the outing!"));
     EXPECT_EQ(std::filesystem::file_size(game_->FilePath(L"savedata.dat")), saved);
-    EXPECT_EQ(game_->m_menuState, kMenuMain);
-    EXPECT_EQ(Pixel(game_->m_saved, 170, 225), kPanel);
+    EXPECT_EQ(game_->MenuState(), kMenuMain);
+    EXPECT_EQ(Pixel(Pictures().m_saved, 170, 225), kPanel);
   }
 }
 
@@ -181,18 +181,18 @@ TEST_F(InGameMenuTest, BaitPanelShowsTheChoicesAndTheCastsThePointsPayFor) {
   const Case cases[] = {{4, {1, 0, 0}}, {35, {8, 7, 5}}, {0, {0, 0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
-    game_->m_points = c.points;
-    game_->m_menuState = kMenuClosed;
-    game_->m_bait = 1;
+    Change([&](OutingState& s) { s.m_points = c.points; });
+    ResetMenu();
+    Change([&](OutingState& s) { s.m_bait = 1; });
     OpenOn(kMenuBait);
-    EXPECT_EQ(Pixel(game_->m_saved, 163, 37), kTitle);
-    EXPECT_EQ(Pixel(game_->m_saved, 165, 59), kBackdrop);
-    EXPECT_EQ(Pixel(game_->m_saved, 164, 33), BaitIcon(1, 1));
+    EXPECT_EQ(Pixel(Pictures().m_saved, 163, 37), kTitle);
+    EXPECT_EQ(Pixel(Pictures().m_saved, 165, 59), kBackdrop);
+    EXPECT_EQ(Pixel(Pictures().m_saved, 164, 33), BaitIcon(1, 1));
     const int iconY[4] = {62, 90, 117, 152};
-    for (int bait = 0; bait < 4; ++bait) EXPECT_EQ(Pixel(game_->m_saved, 175, iconY[bait]), BaitIcon(bait, 0));
-    EXPECT_EQ(Pixel(game_->m_saved, 210, 100), Digit(c.casts[0]));
-    EXPECT_EQ(Pixel(game_->m_saved, 210, 127), Digit(c.casts[1]));
-    EXPECT_EQ(Pixel(game_->m_saved, 210, 162), Digit(c.casts[2]));
+    for (int bait = 0; bait < 4; ++bait) EXPECT_EQ(Pixel(Pictures().m_saved, 175, iconY[bait]), BaitIcon(bait, 0));
+    EXPECT_EQ(Pixel(Pictures().m_saved, 210, 100), Digit(c.casts[0]));
+    EXPECT_EQ(Pixel(Pictures().m_saved, 210, 127), Digit(c.casts[1]));
+    EXPECT_EQ(Pixel(Pictures().m_saved, 210, 162), Digit(c.casts[2]));
   }
 }
 
@@ -213,15 +213,15 @@ TEST_F(InGameMenuTest, BaitsAreChosenOnlyWhenThePointsPayForACast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.points) + " points, tap " + std::to_string(c.x) + "," + std::to_string(c.y));
-    game_->m_points = c.points;
-    game_->m_bait = 3;
-    game_->m_menuState = kMenuClosed;
+    Change([&](OutingState& s) { s.m_points = c.points; });
+    Change([&](OutingState& s) { s.m_bait = 3; });
+    ResetMenu();
     OpenOn(kMenuBait);
     Tap(c.x, c.y);
-    EXPECT_EQ(game_->m_bait, c.baitAfter);
-    EXPECT_EQ(game_->m_menuState, c.stateAfter);
+    EXPECT_EQ(Rules().m_bait, c.baitAfter);
+    EXPECT_EQ(game_->MenuState(), c.stateAfter);
     // Choosing costs nothing; the cast pays.
-    EXPECT_EQ(game_->m_points, c.points);
+    EXPECT_EQ(Rules().m_points, c.points);
   }
 }
 
@@ -240,27 +240,27 @@ TEST_F(InGameMenuTest, FloatPanelChoosesInItsTwoBoxes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    game_->m_float = c.floatBefore;
-    game_->m_menuState = kMenuClosed;
+    Change([&](OutingState& s) { s.m_float = c.floatBefore; });
+    ResetMenu();
     OpenOn(kMenuFloat);
     Tap(c.x, c.y);
-    EXPECT_EQ(game_->m_float, c.floatAfter);
-    EXPECT_EQ(game_->m_menuState, c.stateAfter);
+    EXPECT_EQ(Rules().m_float, c.floatAfter);
+    EXPECT_EQ(game_->MenuState(), c.stateAfter);
   }
 }
 
 TEST_F(InGameMenuTest, FloatPanelShowsBothFloatsAndTheCurrentOne) {
-  game_->m_float = 1;
+  Change([&](OutingState& s) { s.m_float = 1; });
   OpenOn(kMenuFloat);
-  EXPECT_EQ(Pixel(game_->m_saved, 163, 82), kTitle);
-  EXPECT_EQ(Pixel(game_->m_saved, 165, 110), kBackdrop);
-  EXPECT_EQ(Pixel(game_->m_saved, 169, 75), FloatIcon(1, 1));
-  EXPECT_EQ(Pixel(game_->m_saved, 185, 117), FloatIcon(0, 0));
-  EXPECT_EQ(Pixel(game_->m_saved, 205, 117), FloatIcon(1, 0));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 163, 82), kTitle);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 165, 110), kBackdrop);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 169, 75), FloatIcon(1, 1));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 185, 117), FloatIcon(0, 0));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 205, 117), FloatIcon(1, 0));
 
   Tap(184, 116);
-  EXPECT_EQ(Pixel(game_->m_saved, 169, 75), FloatIcon(0, 1));
-  EXPECT_EQ(Pixel(game_->m_saved, 200, 130), kPanel);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 169, 75), FloatIcon(0, 1));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 200, 130), kPanel);
 }
 
 TEST_F(InGameMenuTest, SuspendAndResumeStopAndRestartThePlayTimerAndKeepTheMenu) {
@@ -268,16 +268,16 @@ TEST_F(InGameMenuTest, SuspendAndResumeStopAndRestartThePlayTimerAndKeepTheMenu)
   OpenOn(kMenuBait);
   platform::headless::ClearTrace();
 
-  EXPECT_EQ(game_->Suspend(), &game_->m_saved);
-  EXPECT_EQ(game_->m_suspended, 1);
+  EXPECT_EQ(game_->Suspend(), &Pictures().m_saved);
+  EXPECT_EQ(game_->Suspended(), 1);
   EXPECT_TRUE(Contains(platform::headless::TraceEvents("timer-kill"), "#0 99"));
   EXPECT_TRUE(Contains(platform::headless::TraceEvents("show"), "#0 6"));
 
   EXPECT_EQ(game_->Resume(), 1);
-  EXPECT_EQ(game_->m_suspended, 0);
+  EXPECT_EQ(game_->Suspended(), 0);
   EXPECT_TRUE(Contains(platform::headless::TraceEvents("timer"), "#0 99 50"));
   EXPECT_TRUE(Contains(platform::headless::TraceEvents("show"), "#0 11"));
-  EXPECT_EQ(game_->m_menuState, kMenuBait);
+  EXPECT_EQ(game_->MenuState(), kMenuBait);
 }
 
 TEST_F(InGameMenuTest, QuitEndsTheOutingWithoutSavingAndReturnsToTheMainMenu) {
@@ -287,7 +287,7 @@ TEST_F(InGameMenuTest, QuitEndsTheOutingWithoutSavingAndReturnsToTheMainMenu) {
   Tap(220, 270);
 
   EXPECT_FALSE(game_->IsWindow());
-  EXPECT_EQ(game_->m_keepNet, nullptr);
+  EXPECT_TRUE(Rules().m_keepNet.empty());
   EXPECT_EQ(frame_.messages, std::vector<uint32_t>{UM_RETURN_TO_MENU});
   EXPECT_FALSE(platform::FileExists(game_->FilePath(L"savedata.dat")));
   EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
@@ -310,7 +310,7 @@ TEST_F(InGameMenuTest, AWindowThatCannotBeDestroyedIsReportedAfterTheFrameWasTol
 
 TEST_F(InGameMenuTest, EscOpensTheMenuAsTheTabDoesAndClosesWhatItShows) {
   game_->OnMenuKey();  // no outing: nothing
-  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_EQ(game_->MenuState(), kMenuClosed);
   EXPECT_TRUE(Sounds().empty());
 
   CreateGameWindow();
@@ -322,22 +322,22 @@ TEST_F(InGameMenuTest, EscOpensTheMenuAsTheTabDoesAndClosesWhatItShows) {
       {kMenuFloat, kMenuClosed}, {kMenuKeepNet, kMenuMain},
   };
   for (const auto& c : cases) {
-    if (game_->m_menuState != kMenuClosed) Tap(220, 9);
+    if (game_->MenuState() != kMenuClosed) Tap(220, 9);
     if (c.shown != kMenuClosed) OpenOn(c.shown);
     platform::headless::ClearTrace();
     game_->OnMenuKey();
-    EXPECT_EQ(game_->m_menuState, c.after) << "from " << c.shown;
+    EXPECT_EQ(game_->MenuState(), c.after) << "from " << c.shown;
     EXPECT_EQ(Sounds().front(), "mncgen.shw") << "from " << c.shown;
   }
 
   // On a result screen the tab opens nothing; under the options overlay the key is dead.
   Tap(220, 9);
-  game_->m_state = kStateCaught;
+  Change([&](OutingState& s) { s.m_state = kStateCaught; });
   game_->OnMenuKey();
-  EXPECT_EQ(game_->m_menuState, kMenuClosed);
-  EXPECT_EQ(game_->m_state, kStateCaught);
-  game_->m_state = kStateIdle;
+  EXPECT_EQ(game_->MenuState(), kMenuClosed);
+  EXPECT_EQ(Rules().m_state, kStateCaught);
+  Change([&](OutingState& s) { s.m_state = kStateIdle; });
   game_->Suspend();
   game_->OnMenuKey();
-  EXPECT_EQ(game_->m_menuState, kMenuClosed);
+  EXPECT_EQ(game_->MenuState(), kMenuClosed);
 }

@@ -24,43 +24,43 @@ class KeepNetTest : public MenuTest {
   void OpenKeepNet() {
     game_->OpenMenu();
     Tap(164, 127);
-    ASSERT_EQ(game_->m_menuState, kMenuKeepNet);
+    ASSERT_EQ(game_->MenuState(), kMenuKeepNet);
   }
   void Previous() { Tap(46, 284); }
   void Next() { Tap(188, 310); }
 
   void AddVaried(int count) {
-    for (int i = 0; i < count; ++i) game_->AddToKeepNet(LengthOf(i), i % 3);
+    for (int i = 0; i < count; ++i) game_->Rules().AddToKeepNet(LengthOf(i), i % 3);
   }
   // The colour the fish of catch i is drawn in.
-  uint16_t FishOf(int i) { return Fish(i % 3, game_->SizeClass(LengthOf(i))); }
+  uint16_t FishOf(int i) { return Fish(i % 3, SizeClass(LengthOf(i))); }
 
   // The two cells the window shows hold these catches.
   void ExpectWindowShows(int first) {
-    EXPECT_EQ(Pixel(game_->m_saved, kWindowX + 50, kFishRow), FishOf(first)) << "left cell, catch " << first;
-    EXPECT_EQ(Pixel(game_->m_saved, kWindowX + 150, kFishRow), FishOf(first + 1)) << "right cell, catch " << first + 1;
+    EXPECT_EQ(Pixel(Pictures().m_saved, kWindowX + 50, kFishRow), FishOf(first)) << "left cell, catch " << first;
+    EXPECT_EQ(Pixel(Pictures().m_saved, kWindowX + 150, kFishRow), FishOf(first + 1)) << "right cell, catch " << first + 1;
   }
 };
 
 TEST_F(KeepNetTest, AnEmptyKeepNetShowsThePointsTheCountZeroAndNothingToScroll) {
-  game_->m_points = 7;
+  Change([&](OutingState& s) { s.m_points = 7; });
   OpenKeepNet();
-  EXPECT_EQ(game_->m_netCount, 0);
-  EXPECT_EQ(Pixel(game_->m_saved, 62, 46), Digit(7));
-  EXPECT_EQ(Pixel(game_->m_saved, 170, 46), Digit(0));
-  EXPECT_EQ(Pixel(game_->m_saved, kWindowX + 50, kFishRow), kNetScreen);
+  EXPECT_EQ(game_->NetCount(), 0);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 62, 46), Digit(7));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 170, 46), Digit(0));
+  EXPECT_EQ(Pixel(Pictures().m_saved, kWindowX + 50, kFishRow), kNetScreen);
   Next();
   Previous();
-  EXPECT_EQ(game_->m_netPage, 0);
-  EXPECT_EQ(game_->m_menuState, kMenuKeepNet);
+  EXPECT_EQ(game_->NetPage(), 0);
+  EXPECT_EQ(game_->MenuState(), kMenuKeepNet);
 }
 
 TEST_F(KeepNetTest, CellsHoldTheFishItsLabelAndItsLength) {
-  game_->AddToKeepNet(35, 0);
-  game_->AddToKeepNet(60, 1);
-  game_->AddToKeepNet(10, 2);
+  game_->Rules().AddToKeepNet(35, 0);
+  game_->Rules().AddToKeepNet(60, 1);
+  game_->Rules().AddToKeepNet(10, 2);
   OpenKeepNet();
-  const _KQBMP& strip = game_->m_netStrip;
+  const _KQBMP& strip = Pictures().m_netStrip;
   ASSERT_EQ(strip.dwWidth, 300u);
   ASSERT_EQ(strip.dwHeight, 200u);
   EXPECT_EQ(Pixel(strip, 50, 80), Fish(0, 2));
@@ -80,11 +80,11 @@ TEST_F(KeepNetTest, CellsHoldTheFishItsLabelAndItsLength) {
 }
 
 TEST_F(KeepNetTest, ACatchOfAnUnknownSpeciesKeepsItsCellWithoutPictureOrLabel) {
-  game_->AddToKeepNet(35, 3);
-  game_->AddToKeepNet(35, -1);
-  game_->AddToKeepNet(35, 2);
+  game_->Rules().AddToKeepNet(35, 3);
+  game_->Rules().AddToKeepNet(35, -1);
+  game_->Rules().AddToKeepNet(35, 2);
   OpenKeepNet();
-  const _KQBMP& strip = game_->m_netStrip;
+  const _KQBMP& strip = Pictures().m_netStrip;
   ASSERT_EQ(strip.dwWidth, 300u);
   for (int cell = 0; cell < 2; ++cell) {
     EXPECT_EQ(Pixel(strip, 100 * cell + 50, 80), 0x001F);
@@ -99,22 +99,22 @@ TEST_F(KeepNetTest, AStripOfExactlyTwoCellsDoesNotScroll) {
   OpenKeepNet();
   ExpectWindowShows(0);
   Next();
-  EXPECT_EQ(game_->m_netPage, 0);
+  EXPECT_EQ(game_->NetPage(), 0);
 }
 
 TEST_F(KeepNetTest, ThreeCatchesScrollOneCellEachWay) {
   AddVaried(3);
   OpenKeepNet();
   Next();
-  EXPECT_EQ(game_->m_netPage, 1);
+  EXPECT_EQ(game_->NetPage(), 1);
   ExpectWindowShows(1);
   Next();
-  EXPECT_EQ(game_->m_netPage, 1);
+  EXPECT_EQ(game_->NetPage(), 1);
   Previous();
-  EXPECT_EQ(game_->m_netPage, 0);
+  EXPECT_EQ(game_->NetPage(), 0);
   ExpectWindowShows(0);
   Previous();
-  EXPECT_EQ(game_->m_netPage, 0);
+  EXPECT_EQ(game_->NetPage(), 0);
 }
 
 TEST_F(KeepNetTest, ScrollsPresentTenStepsAndTheSettledCell) {
@@ -144,9 +144,9 @@ TEST_F(KeepNetTest, OnlyTheButtonRowAnswers) {
   } cases[] = {{149, 284, 1}, {188, 310, 1}, {148, 300, 0}, {189, 300, 0}, {160, 283, 0}, {160, 311, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    game_->m_netPage = 0;
+    if (game_->NetPage() == 1) Previous();
     Tap(c.x, c.y);
-    EXPECT_EQ(game_->m_netPage, c.pageAfter);
+    EXPECT_EQ(game_->NetPage(), c.pageAfter);
   }
 }
 
@@ -155,11 +155,11 @@ TEST_F(KeepNetTest, CloseFadesBackToTheMenuOverTheGamePicture) {
   OpenKeepNet();
   Tap(98, 300);
   Tap(134, 300);
-  EXPECT_EQ(game_->m_menuState, kMenuKeepNet);
+  EXPECT_EQ(game_->MenuState(), kMenuKeepNet);
   Tap(99, 284);
-  EXPECT_EQ(game_->m_menuState, kMenuMain);
-  EXPECT_EQ(Pixel(game_->m_saved, 10, 10), kScene);
-  EXPECT_EQ(Pixel(game_->m_saved, 150, 300), kPanel);
+  EXPECT_EQ(game_->MenuState(), kMenuMain);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 10, 10), kScene);
+  EXPECT_EQ(Pixel(Pictures().m_saved, 150, 300), kPanel);
 }
 
 // The strip is a bitmap and a bitmap has a size limit; the keep net has none.
@@ -167,31 +167,31 @@ TEST_F(KeepNetTest, ThousandsOfCatchesScrollThroughEveryCell) {
   constexpr int kCatches = 5000;
   AddVaried(kCatches);
   OpenKeepNet();
-  EXPECT_EQ(game_->m_netCount, kCatches);
-  ASSERT_NE(game_->m_netStrip.pBits, nullptr);
-  EXPECT_LT(game_->m_netStrip.dwWidth, 100u * kCatches);
+  EXPECT_EQ(game_->NetCount(), kCatches);
+  ASSERT_NE(Pictures().m_netStrip.pBits, nullptr);
+  EXPECT_LT(Pictures().m_netStrip.dwWidth, 100u * kCatches);
   ExpectWindowShows(0);
 
   // On past the end of the first strip, then back over it.
   for (int page = 1; page <= 120; ++page) {
     Next();
-    ASSERT_EQ(game_->m_netPage, page);
+    ASSERT_EQ(game_->NetPage(), page);
     ExpectWindowShows(page);
   }
   for (int page = 119; page >= 60; --page) {
     Previous();
-    ASSERT_EQ(game_->m_netPage, page);
+    ASSERT_EQ(game_->NetPage(), page);
     ExpectWindowShows(page);
   }
 
   // Far along, as a patient player gets there: the last two cells, then no further.
-  game_->m_netPage = kCatches - 3;
+  while (game_->NetPage() < kCatches - 3) Next();
   Next();
-  EXPECT_EQ(game_->m_netPage, kCatches - 2);
+  EXPECT_EQ(game_->NetPage(), kCatches - 2);
   ExpectWindowShows(kCatches - 2);
   Next();
-  EXPECT_EQ(game_->m_netPage, kCatches - 2);
+  EXPECT_EQ(game_->NetPage(), kCatches - 2);
   Previous();
   ExpectWindowShows(kCatches - 3);
-  EXPECT_EQ(Pixel(game_->m_saved, 170, 46), Digit(5));
+  EXPECT_EQ(Pixel(Pictures().m_saved, 170, 46), Digit(5));
 }

@@ -50,38 +50,38 @@ class MenuTest : public PlayTest {
     frame_.CreateFrame(L"Tidewick");
     app_.m_pMainWnd = &frame_;
     display_.KQInit(&frame_, nullptr);
-    game_->m_lib = &display_;
+    PlayTest::frame_.display = &display_;
     using namespace menu_colours;
-    Solid(game_->m_back, 240, 320, kScene);
-    Solid(game_->m_saved, 240, 320, 0);
+    Solid(Pictures().m_back, 240, 320, kScene);
+    Solid(Pictures().m_saved, 240, 320, 0);
     // The panel's shaped left edge is transparent, as the artwork makes it.
-    Solid(game_->m_choice, 100, 320, kPanel);
-    CKQBitmapProc::FillBitmap(&game_->m_choice, 0, 0, 4, 320, kPanelKey);
+    Solid(Pictures().m_choice, 100, 320, kPanel);
+    CKQBitmapProc::FillBitmap(&Pictures().m_choice, 0, 0, 4, 320, kPanelKey);
     for (int bait = 0; bait < 4; ++bait) {
-      Solid(game_->m_baitIcon[bait][0], 8, 8, BaitIcon(bait, 0));
-      Solid(game_->m_baitIcon[bait][1], 8, 8, BaitIcon(bait, 1));
+      Solid(Pictures().m_baitIcon[bait][0], 8, 8, BaitIcon(bait, 0));
+      Solid(Pictures().m_baitIcon[bait][1], 8, 8, BaitIcon(bait, 1));
     }
     for (int kind = 0; kind < 2; ++kind) {
-      Solid(game_->m_floatIcon[kind][0], 8, 8, FloatIcon(kind, 0));
-      Solid(game_->m_floatIcon[kind][1], 8, 8, FloatIcon(kind, 1));
+      Solid(Pictures().m_floatIcon[kind][0], 8, 8, FloatIcon(kind, 0));
+      Solid(Pictures().m_floatIcon[kind][1], 8, 8, FloatIcon(kind, 1));
     }
-    Solid(game_->m_titleBait, 71, 22, kTitle);
-    Solid(game_->m_titleFloat, 71, 22, kTitle);
-    Solid(game_->m_titleSave, 71, 22, kTitle);
-    Solid(game_->m_bgBait, 70, 160, kBackdrop);
-    Solid(game_->m_bgFloat, 70, 115, kBackdrop);
-    Solid(game_->m_titleNet, 240, 320, kNetScreen);
-    for (int digit = 0; digit < 10; ++digit) Solid(game_->m_digit[digit], 6, 10, Digit(digit));
+    Solid(Pictures().m_titleBait, 71, 22, kTitle);
+    Solid(Pictures().m_titleFloat, 71, 22, kTitle);
+    Solid(Pictures().m_titleSave, 71, 22, kTitle);
+    Solid(Pictures().m_bgBait, 70, 160, kBackdrop);
+    Solid(Pictures().m_bgFloat, 70, 115, kBackdrop);
+    Solid(Pictures().m_titleNet, 240, 320, kNetScreen);
+    for (int digit = 0; digit < 10; ++digit) Solid(Pictures().m_digit[digit], 6, 10, Digit(digit));
     for (int species = 0; species < 3; ++species) {
-      Solid(game_->m_labelSpecies[species], 54, 18, kLabel);
+      Solid(Pictures().m_labelSpecies[species], 54, 18, kLabel);
       for (int frame = 0; frame < 3; ++frame) {
-        for (int size = 0; size < 5; ++size) Solid(game_->m_fishPic[species][frame][size], 100, 160, Fish(species, size));
+        for (int size = 0; size < 5; ++size) Solid(Pictures().m_fishPic[species][frame][size], 100, 160, Fish(species, size));
       }
     }
   }
 
   void TearDown() override {
-    game_->FreeKeepNet();
+    game_->Rules().FreeKeepNet();
     if (game_->IsWindow()) game_->DestroyWindow();
     display_.KQFini();
     frame_.DestroyWindow();
@@ -107,6 +107,12 @@ class MenuTest : public PlayTest {
 
   void Tap(int x, int y) { game_->OnMenuTap(x, y); }
 
+  // The menu closed again from whatever it shows.
+  void ResetMenu() {
+    if (game_->MenuState() == kMenuKeepNet) Tap(110, 300);
+    if (game_->MenuState() != kMenuClosed) Tap(220, 10);
+  }
+
   // Frames presented since the trace was last cleared, which then starts afresh.
   static size_t TakePresents() {
     const size_t count = platform::headless::TraceEvents("present").size();
@@ -116,7 +122,7 @@ class MenuTest : public PlayTest {
 
   // Catches of the three species in turn, all of one length.
   void FillKeepNet(int count, int length = 25) {
-    for (int i = 0; i < count; ++i) game_->AddToKeepNet(length, i % 3);
+    for (int i = 0; i < count; ++i) game_->Rules().AddToKeepNet(length, i % 3);
   }
 
   TestApplication app_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kqlib.h"
+#include "outing_fixture.h"
 #include "play/game_wnd.h"
 #include "platform/file.h"
 #include "platform/headless.h"
@@ -19,14 +20,16 @@
 
 using tidewick::test::Sounds;
 
-// No frame around the window: no display to draw on, nothing to hand over to.
+// No frame around the window: nothing to hand over to, and a display only when a test gives one.
 class NoFrame : public FrameServices {
  public:
-  CKQLib* GetDisplay() override { return nullptr; }
+  CKQLib* GetDisplay() override { return display; }
   int NewGame(int, int) override { return 0; }
   bool ReadSave() override { return false; }
   int LoadGame(int, int) override { return 0; }
   void CloseOptions() override {}
+
+  CKQLib* display = nullptr;
 };
 
 class PlayTest : public ::testing::Test {
@@ -37,7 +40,7 @@ class PlayTest : public ::testing::Test {
     options.programDir = platform::FromUtf8(dir_.Slashed());
     ASSERT_TRUE(platform::Start(options));
     game_ = std::make_unique<CGameWnd>(frame_);
-    CKQBitmapProc::CreateBlankBitmap(&game_->m_back, 240, 320, 16, 6);
+    CKQBitmapProc::CreateBlankBitmap(&Pictures().m_back, 240, 320, 16, 6);
     game_->NewCast();
     platform::headless::ClearTrace();
   }
@@ -49,20 +52,16 @@ class PlayTest : public ::testing::Test {
     platform::Shutdown();
   }
 
-  // The float in the water with a fish that will not bite for a while, or
-  // one just hooked.
-  void PutFloatInWater(int32_t state, int x = 240, int y = 200) {
-    game_->m_state = state;
-    game_->m_fish = FishRecord{.species = 1,
-                               .length = 30,
-                               .power = 17,
-                               .stamina = 100,
-                               .counter = state == kStateHooked ? 0 : 200,
-                               .dir = 5,
-                               .x = x,
-                               .y = y,
-                               .active = 1};
-    game_->m_animStep = 0;
+  OutingPictures& Pictures() { return game_->Pictures(); }
+  const OutingState& Rules() const { return game_->Rules().State(); }
+  // The window's outing set up in this situation.
+  void PlayFrom(OutingState start) { game_->Rules() = Outing(std::move(start)); }
+  // The outing's rules changed as a test's situation needs, everything else kept.
+  template <class Edit>
+  void Change(Edit edit) {
+    OutingState state = Rules();
+    edit(state);
+    PlayFrom(std::move(state));
   }
 
   void PenDown(int x, int y) { game_->OnLButtonDown(platform::kPenButtonDown, {x, y}); }
@@ -70,7 +69,7 @@ class PlayTest : public ::testing::Test {
   void PenUp(int x, int y) { game_->OnLButtonUp(0, {x, y}); }
   void Tick() { game_->OnTimer(kPlayTimerId); }
 
-  // The same without the ambient sounds, which come at random.
+  // The sounds played so far without the ambient ones, which come at random.
   static std::vector<std::string> GameSounds() {
     std::vector<std::string> names;
     for (const std::string& name : Sounds()) {

@@ -1,31 +1,36 @@
 // The small rules every concern of the outing leans on.
+#include <gtest/gtest.h>
+
 #include <set>
 
 #include "keep_net.h"
+#include "outing_fixture.h"
+#include "play/fish_rules.h"
+#include "play/outing.h"
+#include "platform/system.h"
 #include "play_fixture.h"
 
 using RulesTest = PlayTest;
 
-TEST_F(RulesTest, ProgramDirectoryEndsWithOneSeparator) {
-  EXPECT_EQ(game_->m_dir, platform::FromUtf8(dir_.Slashed()));
+TEST_F(RulesTest, FilesAreFoundInTheProgramDirectory) {
   EXPECT_EQ(game_->FilePath(L"palette.shp"), platform::FromUtf8(dir_.Slashed()) + L"palette.shp");
 }
 
-TEST_F(RulesTest, SizeClassBoundaries) {
+TEST(FishRulesTest, SizeClassBoundaries) {
   const struct {
     int length;
     int sizeClass;
   } cases[] = {{0, 0}, {20, 0}, {21, 1}, {30, 1}, {31, 2}, {40, 2}, {41, 3}, {53, 3}, {54, 4}, {133, 4}};
-  for (const auto& c : cases) EXPECT_EQ(game_->SizeClass(c.length), c.sizeClass) << "length " << c.length;
+  for (const auto& c : cases) EXPECT_EQ(SizeClass(c.length), c.sizeClass) << "length " << c.length;
 }
 
-TEST_F(RulesTest, RandomRangeCoversItsBoundsAndNoMore) {
+TEST(OutingRulesTest, RandomRangeCoversItsBoundsAndNoMore) {
   platform::SeedRandom(1234);
   std::set<int> small;
   int low = 1000, high = 0;
   for (int i = 0; i < 20000; ++i) {
-    small.insert(game_->RandomRange(0, 3));
-    const int v = game_->RandomRange(20, 500);
+    small.insert(Outing::RandomRange(0, 3));
+    const int v = Outing::RandomRange(20, 500);
     low = std::min(low, v);
     high = std::max(high, v);
   }
@@ -34,22 +39,27 @@ TEST_F(RulesTest, RandomRangeCoversItsBoundsAndNoMore) {
   EXPECT_EQ(high, 500);
 }
 
-TEST_F(RulesTest, RandomRangeFollowsTheGenerator) {
+// A replayed outing depends on these: the same seed gives the same draws.
+TEST(OutingRulesTest, RandomRangeGivesTheSeededSequence) {
   platform::SeedRandom(77);
-  const int r = platform::Random();
-  platform::SeedRandom(77);
-  EXPECT_EQ(game_->RandomRange(20, 500), 20 + r % 481);
+  std::vector<int> draws;
+  for (int i = 0; i < 6; ++i) draws.push_back(Outing::RandomRange(20, 500));
+  EXPECT_EQ(draws, (std::vector<int>{310, 293, 341, 122, 311, 23}));
 }
 
-TEST_F(RulesTest, KeepNetKeepsCatchingOrder) {
-  game_->AddToKeepNet(31, 1);
-  game_->AddToKeepNet(88, 2);
-  game_->AddToKeepNet(12, 0);
-  EXPECT_EQ(tidewick::test::KeepNetCatches(game_->m_keepNet), (tidewick::test::Catches{{1, 31}, {2, 88}, {0, 12}}));
-  game_->FreeKeepNet();
+TEST(OutingRulesTest, KeepNetKeepsCatchingOrder) {
+  Outing outing;
+  outing.AddToKeepNet(31, 1);
+  outing.AddToKeepNet(88, 2);
+  outing.AddToKeepNet(12, 0);
+  EXPECT_EQ(tidewick::test::KeepNetCatches(outing.State().m_keepNet), (tidewick::test::Catches{{1, 31}, {2, 88}, {0, 12}}));
+  outing.FreeKeepNet();
+  EXPECT_TRUE(outing.State().m_keepNet.empty());
+  outing.FreeKeepNet();
+  EXPECT_TRUE(outing.State().m_keepNet.empty());
 }
 
-TEST_F(RulesTest, PointsBySpeciesAndLength) {
+TEST(FishRulesTest, PointsBySpeciesAndLength) {
   const struct {
     int species;
     int length;
@@ -61,5 +71,5 @@ TEST_F(RulesTest, PointsBySpeciesAndLength) {
       {3, 40, 0},  {-1, 40, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CGameWnd::CatchPoints(c.species, c.length), c.points) << "species " << c.species << " length " << c.length;
+    EXPECT_EQ(CatchPoints(c.species, c.length), c.points) << "species " << c.species << " length " << c.length;
 }

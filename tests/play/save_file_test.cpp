@@ -27,7 +27,7 @@ class SaveFileTest : public PlayTest {
  protected:
   void TearDown() override {
     platform::ClearFileFaults();
-    game_->FreeKeepNet();
+    game_->Rules().FreeKeepNet();
     PlayTest::TearDown();
   }
 
@@ -43,9 +43,9 @@ class SaveFileTest : public PlayTest {
   }
 
   void Keep(const Catches& catches) {
-    for (const auto& [species, length] : catches) game_->AddToKeepNet(length, species);
+    for (const auto& [species, length] : catches) game_->Rules().AddToKeepNet(length, species);
   }
-  Catches KeepNet() const { return tidewick::test::KeepNetCatches(game_->m_keepNet); }
+  Catches KeepNet() const { return tidewick::test::KeepNetCatches(Rules().m_keepNet); }
   std::vector<std::string> FilesInDir() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
@@ -54,7 +54,7 @@ class SaveFileTest : public PlayTest {
 };
 
 TEST_F(SaveFileTest, PointsAndCatchesAreStoredOldestFirstLittleEndian) {
-  game_->m_points = 25;
+  Change([&](OutingState& s) { s.m_points = 25; });
   Keep({{1, 31}, {2, 88}});
   EXPECT_EQ(game_->SaveGame(), 1);
   EXPECT_EQ(ReadSave(), kExample);
@@ -62,11 +62,11 @@ TEST_F(SaveFileTest, PointsAndCatchesAreStoredOldestFirstLittleEndian) {
 }
 
 TEST_F(SaveFileTest, EverySaveRewritesTheWholeFile) {
-  game_->m_points = 1000;
+  Change([&](OutingState& s) { s.m_points = 1000; });
   Keep({{0, 10}, {1, 20}, {2, 30}});
   ASSERT_EQ(game_->SaveGame(), 1);
-  game_->FreeKeepNet();
-  game_->m_points = 25;
+  game_->Rules().FreeKeepNet();
+  Change([&](OutingState& s) { s.m_points = 25; });
   Keep({{1, 31}, {2, 88}});
   ASSERT_EQ(game_->SaveGame(), 1);
   EXPECT_EQ(ReadSave(), kExample);
@@ -113,38 +113,38 @@ TEST_F(SaveFileTest, LoadingRestoresWhatTheFileHoldsAndIgnoresATrailingPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game_->FreeKeepNet();
-    game_->m_points = kUntouched;
+    game_->Rules().FreeKeepNet();
+    Change([&](OutingState& s) { s.m_points = kUntouched; });
     WriteSave(c.file);
     EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), c.result);
     EXPECT_EQ(KeepNet(), c.catches);
-    EXPECT_EQ(game_->m_points, c.points);
+    EXPECT_EQ(Rules().m_points, c.points);
     if (c.result == 1) {
-      EXPECT_EQ(game_->m_clock, 18 * kClockUnitsPerHour);
-      EXPECT_EQ(game_->m_bait, 0);
-      EXPECT_EQ(game_->m_float, 0);
+      EXPECT_EQ(Rules().m_clock, 18 * kClockUnitsPerHour);
+      EXPECT_EQ(Rules().m_bait, 0);
+      EXPECT_EQ(Rules().m_float, 0);
     }
   }
 }
 
 TEST_F(SaveFileTest, NoFileStartsNothing) {
-  game_->m_points = 9;
-  game_->m_clock = 12345;
+  Change([&](OutingState& s) { s.m_points = 9; });
+  Change([&](OutingState& s) { s.m_clock = 12345; });
   EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 0);
-  EXPECT_EQ(game_->m_points, 9u);
-  EXPECT_EQ(game_->m_clock, 12345u);
+  EXPECT_EQ(Rules().m_points, 9u);
+  EXPECT_EQ(Rules().m_clock, 12345u);
 }
 
 TEST_F(SaveFileTest, ThousandsOfCatchesComeBackInOrder) {
   Catches catches;
   for (int i = 0; i < 5000; ++i) catches.emplace_back(i % 3, 10 + i % 90);
-  game_->m_points = 123456;
+  Change([&](OutingState& s) { s.m_points = 123456; });
   Keep(catches);
   ASSERT_EQ(game_->SaveGame(), 1);
   EXPECT_EQ(ReadSave().size(), 4u + 8u * 5000u);
-  game_->FreeKeepNet();
+  game_->Rules().FreeKeepNet();
   ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 1);
-  EXPECT_EQ(game_->m_points, 123456u);
+  EXPECT_EQ(Rules().m_points, 123456u);
   EXPECT_EQ(KeepNet(), catches);
 }
 
@@ -155,11 +155,11 @@ TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
   Catches catches;
   catches.reserve(static_cast<size_t>(largest) + 1);
   for (int i = 0; i < largest; ++i) catches.emplace_back(i % 3, 1 + i % 999);
-  game_->m_points = 7;
+  Change([&](OutingState& s) { s.m_points = 7; });
   Keep(catches);
   ASSERT_EQ(game_->SaveGame(), 1);
   const Bytes saved = ReadSave();
-  game_->AddToKeepNet(5, 1);
+  game_->Rules().AddToKeepNet(5, 1);
   EXPECT_EQ(game_->SaveGame(), 0);
   EXPECT_EQ(ReadSave(), saved);
   ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 1);
@@ -168,10 +168,10 @@ TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
   Bytes larger = saved;
   larger.insert(larger.end(), {5, 0, 0, 0, 1, 0, 0, 0});
   WriteSave(larger);
-  game_->m_points = 9;
+  Change([&](OutingState& s) { s.m_points = 9; });
   EXPECT_EQ(game_->LoadGame(game_->ReadSave(), 1, 6), 0);
-  EXPECT_EQ(game_->m_points, 9u);
-  EXPECT_EQ(game_->m_keepNet, nullptr);
+  EXPECT_EQ(Rules().m_points, 9u);
+  EXPECT_TRUE(Rules().m_keepNet.empty());
   EXPECT_EQ(ReadSave(), larger);
 }
 
@@ -179,9 +179,9 @@ TEST_F(SaveFileTest, TheLargestSaveResumesAndALargerOneIsRefusedWhole) {
 TEST_F(SaveFileTest, CatchesAddedAfterAResumeOrAFreeFollowInOrder) {
   WriteSave(kExample);
   ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 1);
-  game_->AddToKeepNet(40, 0);
+  game_->Rules().AddToKeepNet(40, 0);
   EXPECT_EQ(KeepNet(), (Catches{{1, 31}, {2, 88}, {0, 40}}));
-  game_->FreeKeepNet();
+  game_->Rules().FreeKeepNet();
   Keep({{2, 12}, {1, 13}});
   EXPECT_EQ(KeepNet(), (Catches{{2, 12}, {1, 13}}));
 }
@@ -201,8 +201,8 @@ TEST_F(SaveFileTest, ASaveThatFailsLeavesThePreviousSaveIntact) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteSave(kExample);
-    game_->FreeKeepNet();
-    game_->m_points = 999;
+    game_->Rules().FreeKeepNet();
+    Change([&](OutingState& s) { s.m_points = 999; });
     Keep({{0, 10}, {0, 11}, {0, 12}, {0, 13}});
     platform::InjectFileFaults(c.faults);
     EXPECT_EQ(game_->SaveGame(), 0);
@@ -223,8 +223,23 @@ TEST_F(SaveFileTest, AFailedFirstSaveLeavesNoSaveBehind) {
 
 TEST_F(SaveFileTest, FreeingTheKeepNetEmptiesIt) {
   Keep({{0, 10}, {1, 20}, {2, 30}});
-  game_->FreeKeepNet();
-  EXPECT_EQ(game_->m_keepNet, nullptr);
-  game_->FreeKeepNet();
-  EXPECT_EQ(game_->m_keepNet, nullptr);
+  game_->Rules().FreeKeepNet();
+  EXPECT_TRUE(Rules().m_keepNet.empty());
+  game_->Rules().FreeKeepNet();
+  EXPECT_TRUE(Rules().m_keepNet.empty());
+}
+
+// A catch at the limit saves the largest count, never a wrapped one.
+TEST_F(SaveFileTest, ACatchAtThePointsLimitSavesTheLimit) {
+  OutingState start = outing_test::Ready();
+  start.m_state = kStateLanding;
+  start.m_points = 4294967290u;
+  start.m_fish = FishRecord{.species = 1, .length = 31, .power = 17, .stamina = 100, .dir = 5, .x = 300, .y = 305, .active = 1};
+  PlayFrom(start);
+  for (int tick = 0; tick < 6; ++tick) Tick();
+  ASSERT_EQ(Rules().m_state, kStateCaught);
+  ASSERT_EQ(game_->SaveGame(), 1);
+  EXPECT_EQ(ReadSave(), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 31, 0, 0, 0, 1, 0, 0, 0}));
+  ASSERT_EQ(game_->LoadGame(game_->ReadSave(), 0, 18), 1);
+  EXPECT_EQ(Rules().m_points, 4294967295u);
 }

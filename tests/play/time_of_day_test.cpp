@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "outing_fixture.h"
 #include "play_fixture.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -22,16 +23,8 @@ class SettingsRestorer {
   Settings saved_ = g_settings;
 };
 
-// The ambient sounds played so far, by file name.
-std::vector<std::string> AmbientSounds() {
-  std::vector<std::string> names;
-  for (const std::string& file : Sounds()) {
-    if (file.size() == 6 && file[0] == 'e' && file[1] >= '1' && file[1] <= '4' && file.substr(2) == ".shw") {
-      names.push_back(file);
-    }
-  }
-  return names;
-}
+using outing_test::AmbientSounds;
+using outing_test::Ready;
 
 constexpr uint32_t Clock(int hour, int minute = 0) {
   return static_cast<uint32_t>(hour) * kClockUnitsPerHour + static_cast<uint32_t>(minute) * kClockUnitsPerHour / 60;
@@ -52,13 +45,13 @@ class TimeOfDayTest : public PlayTest {
     return a.dwSize == b.dwSize && std::equal(a.pBits, a.pBits + a.dwSize, b.pBits);
   }
   // The back buffer after the lighting step equals the picture faded by `level`.
-  ::testing::AssertionResult LitAs(int level) {
-    Paint(game_->m_back);
-    game_->ApplyLighting();
+  ::testing::AssertionResult LitAs(uint32_t clock, int level) {
+    Paint(Pictures().m_back);
+    game_->ApplyLighting(clock);
     _KQBMP expected;
     Paint(expected);
-    game_->m_bmpProc.FadeImage(&expected, static_cast<int16_t>(level), 0, 0);
-    if (SamePixels(game_->m_back, expected)) return ::testing::AssertionSuccess();
+    CKQBitmapProc().FadeImage(&expected, static_cast<int16_t>(level), 0, 0);
+    if (SamePixels(Pictures().m_back, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "not faded by " << level;
   }
 
@@ -85,11 +78,10 @@ TEST_F(TimeOfDayTest, TheFadeFollowsTheHourAndTheBrightnessSetting) {
   for (const Case& c : cases) {
     SCOPED_TRACE("clock " + std::to_string(c.clock) + " shading " + std::to_string(c.dayNight) + " brightness " +
                  std::to_string(c.brightAdjust) + " offset " + std::to_string(c.offset));
-    game_->m_clock = c.clock;
     g_settings.bDayNight = c.dayNight;
     g_settings.bBrightAdjust = c.brightAdjust;
     g_settings.nBrightOffset = c.offset;
-    EXPECT_TRUE(LitAs(c.level));
+    EXPECT_TRUE(LitAs(c.clock, c.level));
   }
 }
 
@@ -97,10 +89,10 @@ TEST_F(TimeOfDayTest, TheClockFaceShowsTheHourOfATwelveHourDial) {
   uint16_t colours[12];
   for (int face = 0; face < 12; ++face) {
     colours[face] = static_cast<uint16_t>(0x1000 + face);
-    CKQBitmapProc::CreateBlankBitmap(&game_->m_clockFace[face], 4, 4, 16, 6);
-    CKQBitmapProc::FillBitmap(&game_->m_clockFace[face], 0, 0, 4, 4, colours[face]);
+    CKQBitmapProc::CreateBlankBitmap(&Pictures().m_clockFace[face], 4, 4, 16, 6);
+    CKQBitmapProc::FillBitmap(&Pictures().m_clockFace[face], 0, 0, 4, 4, colours[face]);
     // The dial's own transparent colour lets the scene show through.
-    CKQBitmapProc::FillBitmap(&game_->m_clockFace[face], 3, 3, 1, 1, 0xFFDF);
+    CKQBitmapProc::FillBitmap(&Pictures().m_clockFace[face], 3, 3, 1, 1, 0xFFDF);
   }
   const struct {
     uint32_t clock;
@@ -108,10 +100,9 @@ TEST_F(TimeOfDayTest, TheClockFaceShowsTheHourOfATwelveHourDial) {
   } cases[] = {{0, 0}, {Clock(1) - 1, 0}, {Clock(1), 1}, {Clock(11, 59), 11}, {Clock(12), 0}, {Clock(23), 11}, {Clock(24), 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clock);
-    CKQBitmapProc::FillBitmap(&game_->m_back, 0, 0, 240, 320, 0x0841);
-    game_->m_clock = c.clock;
-    game_->DrawClockFace();
-    const uint16_t* pixels = reinterpret_cast<const uint16_t*>(game_->m_back.pBits);
+    CKQBitmapProc::FillBitmap(&Pictures().m_back, 0, 0, 240, 320, 0x0841);
+    game_->DrawClockFace(c.clock);
+    const uint16_t* pixels = reinterpret_cast<const uint16_t*>(Pictures().m_back.pBits);
     EXPECT_EQ(pixels[0], colours[c.face]);
     EXPECT_EQ(pixels[3 * 240 + 3], 0x0841);
   }
@@ -125,33 +116,36 @@ TEST_F(TimeOfDayTest, EachSpeedAdvancesTheClockAndTheDayWraps) {
   } cases[] = {{0, 0, 30}, {1, 0, 60}, {2, 0, 90}, {3, 0, 120}, {1, 576000 - 30, 30}, {1, 576000, 60}, {3, 575880, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.speed) + " from " + std::to_string(c.before));
-    g_settings.nTimeSpeed = c.speed;
-    game_->m_clock = c.before;
-    game_->AdvanceClock();
-    EXPECT_EQ(game_->m_clock, c.after);
+    OutingState start = Ready();
+    start.m_clock = c.before;
+    Outing outing(start);
+    outing.Tick(c.speed);
+    EXPECT_EQ(outing.State().m_clock, c.after);
   }
 }
 
 TEST_F(TimeOfDayTest, AtSpeedOnePlayedTicksTurnTheDialAnHourPer400) {
   g_settings.nTimeSpeed = 1;
   g_settings.bDayNight = 0;
-  game_->m_clock = 0;
+  PlayFrom(Ready());
   for (int tick = 0; tick < 400; ++tick) Tick();
-  EXPECT_EQ(game_->m_clock / kClockUnitsPerHour % 12, 1u);
+  EXPECT_EQ(Rules().m_clock / kClockUnitsPerHour % 12, 1u);
   for (int tick = 400; tick < 4800; ++tick) Tick();
-  EXPECT_EQ(game_->m_clock, Clock(12));
-  EXPECT_EQ(game_->m_clock / kClockUnitsPerHour % 12, 0u);
+  EXPECT_EQ(Rules().m_clock, Clock(12));
+  EXPECT_EQ(Rules().m_clock / kClockUnitsPerHour % 12, 0u);
 }
 
 TEST_F(TimeOfDayTest, TheClockStandsStillWhileTheMenuIsOpen) {
   g_settings.nTimeSpeed = 3;
-  game_->m_clock = Clock(6);
-  game_->m_menuState = kMenuMain;
+  OutingState start = Ready();
+  start.m_clock = Clock(6);
+  PlayFrom(start);
+  game_->OpenMenu();
   for (int tick = 0; tick < 50; ++tick) Tick();
-  EXPECT_EQ(game_->m_clock, Clock(6));
+  EXPECT_EQ(Rules().m_clock, Clock(6));
 }
 
-TEST_F(TimeOfDayTest, AnAmbientSoundPlaysWhenTheTickCountReachesTheNextGapExactly) {
+TEST(AmbientSoundTest, AnAmbientSoundPlaysWhenTheTickCountReachesTheNextGapExactly) {
   const struct {
     int32_t ticks;
     int32_t next;
@@ -159,33 +153,44 @@ TEST_F(TimeOfDayTest, AnAmbientSoundPlaysWhenTheTickCountReachesTheNextGapExactl
   } cases[] = {{0, 0, 1}, {0, 5, 6}, {3, 5, 3}, {6, 5, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.ticks) + " of " + std::to_string(c.next));
-    game_->NewCast();
-    game_->m_ambientTicks = c.ticks;
-    game_->m_ambientNext = c.next;
-    platform::headless::ClearTrace();
+    OutingState start = Ready();
+    start.m_ambientTicks = c.ticks;
+    start.m_ambientNext = c.next;
+    Outing outing(start);
     int heardAt = 0;
     for (int tick = 1; tick <= 20 && heardAt == 0; ++tick) {
-      Tick();
-      if (!AmbientSounds().empty()) heardAt = tick;
+      if (!AmbientSounds(outing.Tick(outing_test::kSpeed)).empty()) heardAt = tick;
     }
     EXPECT_EQ(heardAt, c.ticksToSound);
     if (heardAt != 0) {
-      EXPECT_GE(game_->m_ambientNext, 20);
-      EXPECT_LE(game_->m_ambientNext, 500);
+      EXPECT_EQ(outing.State().m_ambientTicks, 1);  // counted from the sound on
+      EXPECT_GE(outing.State().m_ambientNext, 20);
+      EXPECT_LE(outing.State().m_ambientNext, 500);
     }
   }
 }
 
-TEST_F(TimeOfDayTest, TheRandomPickChoosesAmongTheFourSoundsInOrder) {
+// Seeded, the pick gives the sounds a replay must hear again.
+TEST(AmbientSoundTest, TheSeededPickChoosesAmongTheFourSounds) {
+  std::vector<std::string> heard;
   for (uint32_t seed = 1; seed <= 12; ++seed) {
+    OutingState start = Ready();
+    start.m_ambientNext = 0;
+    Outing outing(start);
     platform::SeedRandom(seed);
-    const int expected = platform::Random() % 4;
-    platform::SeedRandom(seed);
-    game_->m_ambientTicks = 0;
-    game_->m_ambientNext = 0;
-    platform::headless::ClearTrace();
-    game_->PlayAmbientSound();
-    EXPECT_EQ(AmbientSounds(), std::vector<std::string>{"e" + std::to_string(expected + 1) + ".shw"});
-    EXPECT_EQ(game_->m_ambientTicks, 0);
+    for (const std::string& name : AmbientSounds(outing.Tick(outing_test::kSpeed))) heard.push_back(name);
   }
+  const std::vector<int> expected = {2, 2, 1, 4, 3, 3, 2, 1, 1, 4, 3, 2};
+  ASSERT_EQ(heard.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(heard[i], "e" + std::to_string(expected[i]) + ".shw") << i;
+}
+
+// The window plays what the rules pick.
+TEST_F(TimeOfDayTest, TheWindowPlaysTheAmbientSound) {
+  OutingState start = Ready();
+  start.m_ambientNext = 0;
+  PlayFrom(start);
+  Tick();
+  ASSERT_EQ(Sounds().size(), 1u);
+  EXPECT_EQ(Sounds().front().substr(2), ".shw");
 }

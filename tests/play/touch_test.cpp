@@ -1,11 +1,14 @@
 // The pen: pull codes, the tap areas and what a tap does in each state.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
+#include "outing_fixture.h"
 #include "play_fixture.h"
 
-using TouchTest = PlayTest;
+using namespace outing_test;
 
-TEST_F(TouchTest, PullCodes) {
+TEST(TouchTest, PullCodes) {
   const struct {
     int downX, downY, x, y;
     int code;
@@ -28,32 +31,41 @@ TEST_F(TouchTest, PullCodes) {
       {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 399},
       {INT32_MAX, 200, INT32_MIN, 200, 499},
   };
+  Outing outing(Ready());
   for (const auto& c : cases) {
-    PenDown(c.downX, c.downY);
-    PenMove(c.x, c.y);
-    EXPECT_EQ(game_->GetPullCode(), c.code) << c.downX << "," << c.downY << " -> " << c.x << "," << c.y;
-    PenUp(c.x, c.y);
-    EXPECT_EQ(game_->GetPullCode(), 500);
+    Drag(outing, {c.downX, c.downY}, {c.x, c.y});
+    EXPECT_EQ(outing.GetPullCode(), c.code) << c.downX << "," << c.downY << " -> " << c.x << "," << c.y;
+    outing.PenUp();
+    EXPECT_EQ(outing.GetPullCode(), kPullNone);
   }
 }
 
-TEST_F(TouchTest, MenuTabEdges) {
-  PenDown(169, 19);
-  EXPECT_EQ(game_->m_state, kStateCharging);
-  EXPECT_EQ(game_->m_penHeld, 1);
-  PenUp(169, 19);
-  game_->m_state = kStateIdle;
-  PenDown(170, 20);
-  EXPECT_EQ(game_->m_state, kStateCharging);
-  PenUp(170, 20);
-  game_->m_state = kStateIdle;
-  game_->m_penHeld = 0;
-  PenDown(170, 19);  // the tab: no charging, the pen is not taken as held
-  EXPECT_EQ(game_->m_state, kStateIdle);
-  EXPECT_EQ(game_->m_penHeld, 0);
+TEST(TouchTest, MenuTabEdges) {
+  const struct {
+    int x, y;
+    TapResult result;
+  } cases[] = {{169, 19, TapResult::kHolding}, {170, 20, TapResult::kHolding}, {170, 19, TapResult::kOpenMenu},
+               {239, 0, TapResult::kOpenMenu}};
+  for (const auto& c : cases) {
+    Outing outing(Ready());
+    EXPECT_EQ(outing.PenDown({c.x, c.y}), c.result) << c.x << "," << c.y;
+    // The tab neither charges a cast nor takes the pen as held.
+    const bool holding = c.result == TapResult::kHolding;
+    EXPECT_EQ(outing.State().m_state, holding ? kStateCharging : kStateIdle);
+    EXPECT_EQ(outing.State().m_penHeld, holding ? 1 : 0);
+  }
 }
 
-TEST_F(TouchTest, ResultScreensOkAreasAtTheirEdges) {
+using TouchWindowTest = PlayTest;
+
+TEST_F(TouchWindowTest, TheMenuTabOpensTheMenu) {
+  PenDown(170, 19);
+  EXPECT_EQ(game_->MenuState(), kMenuMain);
+  EXPECT_EQ(Rules().m_state, kStateIdle);
+  EXPECT_EQ(GameSounds(), std::vector<std::string>{"mncgen.shw"});
+}
+
+TEST_F(TouchWindowTest, ResultScreensOkAreasAtTheirEdges) {
   const struct {
     int32_t state;
     int x, y;
@@ -65,58 +77,65 @@ TEST_F(TouchTest, ResultScreensOkAreasAtTheirEdges) {
       {kStateLost, 239, 320, true},    {kStateCaught, 180, 5, false},  // the menu tab does nothing here
   };
   for (const auto& c : cases) {
-    game_->m_state = c.state;
-    game_->m_menuState = kMenuClosed;
+    OutingState start = Ready();
+    start.m_state = c.state;
+    PlayFrom(start);
     platform::headless::ClearTrace();
     PenDown(c.x, c.y);
-    EXPECT_EQ(game_->m_state, c.newCast ? kStateIdle : c.state) << c.x << "," << c.y;
-    EXPECT_EQ(game_->m_menuState, kMenuClosed);
-    EXPECT_EQ(game_->m_penHeld, 0);
+    EXPECT_EQ(Rules().m_state, c.newCast ? kStateIdle : c.state) << c.x << "," << c.y;
+    EXPECT_EQ(game_->MenuState(), kMenuClosed);
+    EXPECT_EQ(Rules().m_penHeld, 0);
     ASSERT_FALSE(GameSounds().empty());
     EXPECT_EQ(GameSounds().front(), "mncgen.shw");
+    // A new cast stops what was playing.
+    EXPECT_EQ(GameSounds().size(), c.newCast ? 2u : 1u);
   }
 }
 
-TEST_F(TouchTest, SuspendedIgnoresDownAndUpButFollowsMoves) {
-  game_->m_suspended = 1;
+TEST_F(TouchWindowTest, SuspendedIgnoresDownAndUpButFollowsMoves) {
+  game_->Suspend();
   PenDown(100, 100);
-  EXPECT_EQ(game_->m_state, kStateIdle);
+  EXPECT_EQ(Rules().m_state, kStateIdle);
   EXPECT_TRUE(GameSounds().empty());
   PenMove(50, 60);
-  EXPECT_EQ(game_->m_penPos.x, 50);
-  EXPECT_EQ(game_->m_penPos.y, 60);
-  game_->m_suspended = 0;
+  EXPECT_EQ(Rules().m_penPos.x, 50);
+  EXPECT_EQ(Rules().m_penPos.y, 60);
+  game_->Resume();
   PenDown(100, 100);
-  game_->m_suspended = 1;
+  game_->Suspend();
   PenUp(100, 100);
-  EXPECT_EQ(game_->m_penHeld, 1);
+  EXPECT_EQ(Rules().m_penHeld, 1);
 }
 
-TEST_F(TouchTest, NewCastResetsTheCastAndStopsTheSound) {
-  game_->m_state = kStateLost;
-  game_->m_tension = 77.0f;
-  game_->m_viewX = 40;
-  game_->m_floatDip = 1;
-  game_->m_floatBob = 12;
-  game_->m_ambientTicks = 99;
-  game_->m_animStep = 3;
+TEST_F(TouchWindowTest, NewCastResetsTheCastAndStopsTheSound) {
+  OutingState start = Ready();
+  start.m_state = kStateLost;
+  start.m_tension = 77.0f;
+  start.m_viewX = 40;
+  start.m_floatDip = 1;
+  start.m_floatBob = 12;
+  start.m_ambientTicks = 99;
+  start.m_animStep = 3;
+  PlayFrom(start);
   game_->NewCast();
-  EXPECT_EQ(game_->m_state, kStateIdle);
-  EXPECT_EQ(game_->m_tension, 0.0f);
-  EXPECT_EQ(game_->m_viewX, 120);
-  EXPECT_EQ(game_->m_floatDip, 0);
-  EXPECT_EQ(game_->m_floatBob, 6);
-  EXPECT_EQ(game_->m_ambientTicks, 0);
-  EXPECT_GE(game_->m_ambientNext, 0);
-  EXPECT_LE(game_->m_ambientNext, 300);
-  EXPECT_EQ(game_->m_animStep, 3);
+  EXPECT_EQ(Rules().m_state, kStateIdle);
+  EXPECT_EQ(Rules().m_tension, 0.0f);
+  EXPECT_EQ(Rules().m_viewX, 120);
+  EXPECT_EQ(Rules().m_floatDip, 0);
+  EXPECT_EQ(Rules().m_floatBob, 6);
+  EXPECT_EQ(Rules().m_ambientTicks, 0);
+  EXPECT_GE(Rules().m_ambientNext, 0);
+  EXPECT_LE(Rules().m_ambientNext, 300);
+  EXPECT_EQ(Rules().m_animStep, 3);
   EXPECT_EQ(GameSounds(), std::vector<std::string>{"-"});
 }
 
-TEST_F(TouchTest, NewCastSeedsFromTheTickCount) {
+// Two casts begun at the same tick count wait the same time for their first ambient sound.
+TEST_F(TouchWindowTest, NewCastSeedsFromTheTickCount) {
   platform::headless::Wait(1234);
   game_->NewCast();
-  const int drawn = game_->m_ambientNext;
-  platform::SeedRandom(platform::GetTickCount());
-  EXPECT_EQ(drawn, game_->RandomRange(0, 300));
+  const int drawn = Rules().m_ambientNext;
+  Outing again;
+  again.NewCast(platform::GetTickCount());
+  EXPECT_EQ(again.State().m_ambientNext, drawn);
 }

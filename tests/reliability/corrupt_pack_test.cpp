@@ -112,7 +112,7 @@ class CorruptPackTest : public tidewick::test::ProgramFixture, public ::testing:
     platform::headless::PenUp(120, 200);
     platform::headless::Wait(60 * kPlayTickMs);
     for (platform::Point item : {kInGameBait, kInGameBait, kInGameFloat, kInGameFloat}) {
-      if (Game().m_menuState == kMenuClosed) TapAt(kInGameMenuTab);
+      if (Game().MenuState() == kMenuClosed) TapAt(kInGameMenuTab);
       TapAt(item);
     }
     TapAt(kInGameKeepNet);

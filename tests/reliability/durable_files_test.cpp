@@ -54,8 +54,8 @@ void Append32(Bytes& bytes, uint32_t value) {
 // The save file the current outing should give.
 Bytes SaveOfTheOuting() {
   Bytes bytes;
-  Append32(bytes, Game().m_points);
-  for (const auto& [species, length] : tidewick::test::KeepNetCatches(Game().m_keepNet)) {
+  Append32(bytes, Game().Rules().State().m_points);
+  for (const auto& [species, length] : tidewick::test::KeepNetCatches(Game().Rules().State().m_keepNet)) {
     Append32(bytes, static_cast<uint32_t>(length));
     Append32(bytes, static_cast<uint32_t>(species));
   }
@@ -105,8 +105,8 @@ class DurableFilesTest : public tidewick::test::ProgramFixture {
 
 TEST_F(DurableFilesTest, ASaveThroughAnyFaultLeavesTheLastGoodSaveWholeAndLoadable) {
   ASSERT_TRUE(StartOuting(false));
-  Game().m_points = 25;
-  Game().AddToKeepNet(31, 1);
+  EditOuting([](OutingState& s) { s.m_points = 25; });
+  Game().Rules().AddToKeepNet(31, 1);
   SaveFromGame();
   Bytes good = FileBytes("savedata.dat");
   ASSERT_EQ(good, SaveOfTheOuting());
@@ -114,8 +114,8 @@ TEST_F(DurableFilesTest, ASaveThroughAnyFaultLeavesTheLastGoodSaveWholeAndLoadab
   int catchNumber = 0;
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
-    Game().AddToKeepNet(40 + catchNumber, catchNumber % 3);
-    Game().m_points += 7;
+    Game().Rules().AddToKeepNet(40 + catchNumber, catchNumber % 3);
+    EditOuting([](OutingState& s) { s.m_points += 7; });
     ++catchNumber;
     const Bytes wanted = SaveOfTheOuting();
     platform::InjectFileFaults(c.faults);
@@ -131,11 +131,11 @@ TEST_F(DurableFilesTest, ASaveThroughAnyFaultLeavesTheLastGoodSaveWholeAndLoadab
     if (now == wanted) good = wanted;
     EXPECT_EQ(OwnFiles(), (std::vector<std::string>{"Config.cfg", "savedata.dat"}));
     // The outing plays on.
-    const uint32_t clock = Game().m_clock;
+    const uint32_t clock = Game().Rules().State().m_clock;
     platform::headless::Wait(5 * kPlayTickMs);
     EXPECT_TRUE(InOuting());
-    EXPECT_EQ(Game().m_menuState, kMenuClosed);
-    EXPECT_NE(Game().m_clock, clock);
+    EXPECT_EQ(Game().MenuState(), kMenuClosed);
+    EXPECT_NE(Game().Rules().State().m_clock, clock);
   }
 
   ASSERT_TRUE(QuitOuting());
@@ -150,13 +150,13 @@ TEST_F(DurableFilesTest, ASaveReplacesWhatHoldsItsTemporaryName) {
   const fs::path temporary = dir / "savedata.dat.new";
   std::ofstream(dir / "victim") << "precious";
   ASSERT_TRUE(StartOuting(false));
-  Game().AddToKeepNet(33, 1);
+  Game().Rules().AddToKeepNet(33, 1);
   for (const std::string planted : {"symlink", "hard link", "stale file"}) {
     SCOPED_TRACE(planted);
     if (planted == "symlink") fs::create_symlink(dir / "victim", temporary);
     if (planted == "hard link") fs::create_hard_link(dir / "victim", temporary);
     if (planted == "stale file") std::ofstream(temporary) << "left by a killed save";
-    Game().m_points += 3;
+    EditOuting([](OutingState& s) { s.m_points += 3; });
     SaveFromGame();
     EXPECT_EQ(FileBytes("savedata.dat"), SaveOfTheOuting());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "savedata.dat")));
@@ -168,7 +168,7 @@ TEST_F(DurableFilesTest, ASaveReplacesWhatHoldsItsTemporaryName) {
 
 TEST_F(DurableFilesTest, AFirstSaveThatFailsLeavesNoSaveToResume) {
   ASSERT_TRUE(StartOuting(false));
-  Game().AddToKeepNet(50, 2);
+  Game().Rules().AddToKeepNet(50, 2);
   platform::InjectFileFaults({.shortWriteNumber = 1});
   SaveFromGame();
   platform::ClearFileFaults();

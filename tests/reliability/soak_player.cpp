@@ -36,7 +36,7 @@ void SoakPlayer::StrayTap(bool mayLeaveTheMap) {
 
 void SoakPlayer::Step() {
   ++counts_.steps;
-  if (InOuting() && !Game().m_suspended) {
+  if (InOuting() && !Game().Suspended()) {
     OutingStep();
   } else {
     FrontEndStep();
@@ -100,17 +100,17 @@ void SoakPlayer::OptionsStep() {
 
 void SoakPlayer::OutingStep() {
   CGameWnd& game = Game();
-  if (game.m_menuState != kMenuClosed) {
+  if (game.MenuState() != kMenuClosed) {
     InGameMenuStep();
-  } else if (game.m_state == kStateIdle) {
+  } else if (game.Rules().State().m_state == kStateIdle) {
     CastStep();
-  } else if (game.m_state == kStateWaiting) {
+  } else if (game.Rules().State().m_state == kStateWaiting) {
     WaitStep();
-  } else if (game.m_state == kStateBiting) {
+  } else if (game.Rules().State().m_state == kStateBiting) {
     StrikeStep();
-  } else if (game.m_state == kStateHooked) {
+  } else if (game.Rules().State().m_state == kStateHooked) {
     FightStep();
-  } else if (game.m_state == kStateCaught || game.m_state == kStateLost) {
+  } else if (game.Rules().State().m_state == kStateCaught || game.Rules().State().m_state == kStateLost) {
     ResultStep();
   } else {
     if (Chance(3)) StrayTap(false);
@@ -174,8 +174,8 @@ void SoakPlayer::StrikeStep() {
   const int x = 40 + Roll(160);
   headless::PenDown(x, 200);
   headless::PenMove(x, 150 - Roll(40));
-  for (int i = 0; i < 12 && Game().m_state == kStateBiting; ++i) PlayTicks(1);
-  if (Game().m_state == kStateHooked) {
+  for (int i = 0; i < 12 && Game().Rules().State().m_state == kStateBiting; ++i) PlayTicks(1);
+  if (Game().Rules().State().m_state == kStateHooked) {
     ++counts_.strikes;
     careless_ = Chance(25);
   } else {
@@ -192,17 +192,17 @@ void SoakPlayer::FightStep() {
     return;
   }
   // Reel towards the bank, easing off from a tight line until it slackens.
-  if (game.m_tension > 100.0f && !careless_) reeling_ = false;
-  if (game.m_tension < 60.0f) reeling_ = true;
-  const int side = game.m_fish.x < 295 ? 1 : game.m_fish.x > 305 ? -1 : 0;
-  if (!game.m_penHeld || game.m_penDown.x != 120 || game.m_penDown.y != 200) {
-    headless::PenUp(game.m_penPos.x, game.m_penPos.y);
+  if (game.Rules().State().m_tension > 100.0f && !careless_) reeling_ = false;
+  if (game.Rules().State().m_tension < 60.0f) reeling_ = true;
+  const int side = game.Rules().State().m_fish.x < 295 ? 1 : game.Rules().State().m_fish.x > 305 ? -1 : 0;
+  if (!game.Rules().State().m_penHeld || game.Rules().State().m_penDown.x != 120 || game.Rules().State().m_penDown.y != 200) {
+    headless::PenUp(game.Rules().State().m_penPos.x, game.Rules().State().m_penPos.y);
     headless::PenDown(120, 200);
   }
   headless::PenMove(120 + side * 60, reeling_ ? 310 : 200);
   if (!reeling_) headless::PenMove(120, 200);
   PlayTicks(1);
-  if (Game().m_state != kStateHooked) headless::PenUp(120, 200);
+  if (Game().Rules().State().m_state != kStateHooked) headless::PenUp(120, 200);
 }
 
 void SoakPlayer::ResultStep() {
@@ -218,13 +218,13 @@ void SoakPlayer::ResultStep() {
 
 void SoakPlayer::InGameMenuStep() {
   CGameWnd& game = Game();
-  if (game.m_menuState == kMenuKeepNet) {
+  if (game.MenuState() == kMenuKeepNet) {
     const int pick = Roll(100);
     TapAt(pick < 40 ? kKeepNetNext : pick < 70 ? kKeepNetPrevious : pick < 95 ? kKeepNetClose : kInGameQuit);
     PlayTicks(1);
     return;
   }
-  if (game.m_menuState == kMenuBait || game.m_menuState == kMenuFloat) {
+  if (game.MenuState() == kMenuBait || game.MenuState() == kMenuFloat) {
     // Choices live in the panel's column; the panel's own title closes it.
     headless::Tap(160 + Roll(80), 30 + Roll(150));
     PlayTicks(1);

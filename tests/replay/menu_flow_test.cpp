@@ -109,7 +109,7 @@ TEST_F(MenuFlowTest, NewOutingFromTheMapWithTheDefaults) {
   EXPECT_LE(handedOver - tapped, 5u * kTickMs);
   EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
   ASSERT_TRUE(Game().IsWindow());
-  EXPECT_EQ(Game().m_clock, 18u * kClockUnitsPerHour);
+  EXPECT_EQ(Game().Rules().State().m_clock, 18u * kClockUnitsPerHour);
   EXPECT_EQ(Count("read", "bg00.shj"), 1u);
   EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
 }
@@ -127,11 +127,11 @@ TEST_F(MenuFlowTest, ResumeFromASaveStartsTheSavedOuting) {
   platform::headless::Tap(145, 300);
   ASSERT_TRUE(WaitWhile(SCREEN_MAP_LOAD, 1000));
   ASSERT_TRUE(Game().IsWindow());
-  EXPECT_EQ(Game().m_points, 25u);
-  EXPECT_EQ(Game().m_clock, 24u * kClockUnitsPerHour);
+  EXPECT_EQ(Game().Rules().State().m_points, 25u);
+  EXPECT_EQ(Game().Rules().State().m_clock, 24u * kClockUnitsPerHour);
   EXPECT_EQ(Count("read", "bg20.shj"), 1u);
-  ASSERT_NE(Game().m_keepNet, nullptr);
-  EXPECT_EQ(Game().m_keepNet->length, 31);
+  ASSERT_FALSE(Game().Rules().State().m_keepNet.empty());
+  EXPECT_EQ(Game().Rules().State().m_keepNet.front().length, 31);
 }
 
 TEST_F(MenuFlowTest, OptionsFromTheMenuSlideInAndOutAndWriteTheFile) {
@@ -176,7 +176,7 @@ TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
   EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
   EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
   EXPECT_EQ(display->GetCurPalette(), gamePalette);
-  EXPECT_EQ(Game().m_suspended, 0);
+  EXPECT_EQ(Game().Suspended(), 0);
   // The front end stays out of the way while the outing goes on.
   platform::headless::ClearTrace();
   platform::headless::Wait(500);

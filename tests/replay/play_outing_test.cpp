@@ -33,13 +33,13 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
 
   void Tick() {
     platform::headless::Wait(kTickMs);
-    states_.insert(Game().m_state);
+    states_.insert(Game().Rules().State().m_state);
   }
 
   // Ticks until the state is reached; false when it does not come in time.
   bool TickUntil(int32_t state, int maxTicks) {
-    for (int i = 0; i < maxTicks && Game().m_state != state; ++i) Tick();
-    return Game().m_state == state;
+    for (int i = 0; i < maxTicks && Game().Rules().State().m_state != state; ++i) Tick();
+    return Game().Rules().State().m_state == state;
   }
 
   static void Shot(const std::string& name) { tidewick::test::Shot("play-" + name); }
@@ -61,10 +61,10 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
   // Reels towards the angler's feet, easing off whenever the line gets tight.
   void PlayToTheBank(int maxTicks) {
     bool pulling = true;
-    for (int i = 0; i < maxTicks && Game().m_state == kStateHooked; ++i) {
-      if (Game().m_tension > 100.0f) pulling = false;
-      if (Game().m_tension < 60.0f) pulling = true;
-      const int side = Game().m_fish.x < 295 ? 1 : Game().m_fish.x > 305 ? -1 : 0;
+    for (int i = 0; i < maxTicks && Game().Rules().State().m_state == kStateHooked; ++i) {
+      if (Game().Rules().State().m_tension > 100.0f) pulling = false;
+      if (Game().Rules().State().m_tension < 60.0f) pulling = true;
+      const int side = Game().Rules().State().m_fish.x < 295 ? 1 : Game().Rules().State().m_fish.x > 305 ? -1 : 0;
       platform::headless::PenMove(120 + side * 60, 200 + (pulling ? 110 : 0));
       if (!pulling) platform::headless::PenMove(120, 200);
       Tick();
@@ -84,8 +84,8 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
 };
 
 TEST_F(PlayOutingTest, BeginsWithTheLoadingScreenAndTheClockAtTheHour) {
-  EXPECT_EQ(Game().m_clock, 18u * 24000u);
-  EXPECT_EQ(Game().m_state, kStateIdle);
+  EXPECT_EQ(Game().Rules().State().m_clock, 18u * 24000u);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateIdle);
   const auto timers = platform::headless::TraceEvents("timer");
   ASSERT_FALSE(timers.empty());
   EXPECT_NE(timers.back().find("#0 99 50"), std::string::npos) << timers.back();
@@ -103,40 +103,40 @@ TEST_F(PlayOutingTest, AWholeCastFromTapToCatch) {
   Tick();
   ChargeAndCast(30);
   Tick();
-  ASSERT_EQ(Game().m_state, kStateCasting);
-  EXPECT_EQ(Game().m_fish.y, 150);
+  ASSERT_EQ(Game().Rules().State().m_state, kStateCasting);
+  EXPECT_EQ(Game().Rules().State().m_fish.y, 150);
   for (int i = 0; i < 12; ++i) Tick();
   Shot("cast");
   ASSERT_TRUE(TickUntil(kStateWaiting, 12));
 
   // Wait for the bite with the pen up; the float nibbles meanwhile.
   bool shotNibble = false;
-  for (int i = 0; i < 1000 && Game().m_state == kStateWaiting; ++i) {
+  for (int i = 0; i < 1000 && Game().Rules().State().m_state == kStateWaiting; ++i) {
     Tick();
-    if (!shotNibble && Game().m_floatDip && Game().m_fish.counter < 25) {
+    if (!shotNibble && Game().Rules().State().m_floatDip && Game().Rules().State().m_fish.counter < 25) {
       Shot("nibble");
       shotNibble = true;
     }
   }
-  ASSERT_EQ(Game().m_state, kStateBiting);
+  ASSERT_EQ(Game().Rules().State().m_state, kStateBiting);
   ASSERT_TRUE(Strike());
 
   PlayToTheBank(3000);
-  ASSERT_EQ(Game().m_state, kStateLanding) << "tension " << Game().m_tension;
+  ASSERT_EQ(Game().Rules().State().m_state, kStateLanding) << "tension " << Game().Rules().State().m_tension;
   platform::headless::PenUp(120, 200);
 
   // The tick that completes the landing presents nothing.
-  while (Game().m_state == kStateLanding) {
+  while (Game().Rules().State().m_state == kStateLanding) {
     const int presents = CountEvents("present");
     Tick();
-    if (Game().m_state == kStateCaught) {
+    if (Game().Rules().State().m_state == kStateCaught) {
       EXPECT_EQ(CountEvents("present"), presents);
     }
   }
-  ASSERT_EQ(Game().m_state, kStateCaught);
-  ASSERT_NE(Game().m_keepNet, nullptr);
-  EXPECT_EQ(Game().m_keepNet->length, Game().m_fish.length);
-  EXPECT_EQ(Game().m_points, CGameWnd::CatchPoints(Game().m_fish.species, Game().m_fish.length));
+  ASSERT_EQ(Game().Rules().State().m_state, kStateCaught);
+  ASSERT_FALSE(Game().Rules().State().m_keepNet.empty());
+  EXPECT_EQ(Game().Rules().State().m_keepNet.front().length, Game().Rules().State().m_fish.length);
+  EXPECT_EQ(Game().Rules().State().m_points, CatchPoints(Game().Rules().State().m_fish.species, Game().Rules().State().m_fish.length));
   Tick();
   Tick();
   Shot("caught");
@@ -151,13 +151,13 @@ TEST_F(PlayOutingTest, AWholeCastFromTapToCatch) {
 
   // OK, and the next cast.
   platform::headless::Tap(206, 300);
-  EXPECT_EQ(Game().m_state, kStateCaught);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateCaught);
   platform::headless::Tap(207, 300);
-  EXPECT_EQ(Game().m_state, kStateIdle);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateIdle);
   Tick();
   ChargeAndCast(3);
   Tick();
-  EXPECT_EQ(Game().m_state, kStateCasting);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateCasting);
 }
 
 TEST_F(PlayOutingTest, ALineThatBreaksEndsOnTheLostScreen) {
@@ -170,29 +170,29 @@ TEST_F(PlayOutingTest, ALineThatBreaksEndsOnTheLostScreen) {
   // A hard pull down and to the left keeps the fish away from the bank and the line tightens.
   platform::headless::PenMove(20, 319);
   bool shotBent = false;
-  for (int i = 0; i < 200 && Game().m_state == kStateHooked; ++i) {
+  for (int i = 0; i < 200 && Game().Rules().State().m_state == kStateHooked; ++i) {
     Tick();
-    if (!shotBent && Game().m_tension > 90.0f) {
+    if (!shotBent && Game().Rules().State().m_tension > 90.0f) {
       Shot("fight");
       shotBent = true;
     }
   }
-  ASSERT_EQ(Game().m_state, kStateLost);
+  ASSERT_EQ(Game().Rules().State().m_state, kStateLost);
   const std::vector<std::string> sounds = Sounds();
   ASSERT_GE(sounds.size(), 2u);
   EXPECT_TRUE(Played(sounds, "brk.shw"));
   EXPECT_EQ(sounds.back(), "fail.shw");
   EXPECT_EQ(CountEvents("sleep"), 1);
-  EXPECT_EQ(Game().m_keepNet, nullptr);
+  EXPECT_TRUE(Game().Rules().State().m_keepNet.empty());
   platform::headless::PenUp(20, 319);
   Tick();
   Tick();
   Shot("lost");
 
   platform::headless::Tap(202, 288);
-  EXPECT_EQ(Game().m_state, kStateLost);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateLost);
   platform::headless::Tap(202, 289);
-  EXPECT_EQ(Game().m_state, kStateIdle);
+  EXPECT_EQ(Game().Rules().State().m_state, kStateIdle);
 }
 
 }  // namespace

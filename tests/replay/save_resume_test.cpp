@@ -32,23 +32,25 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
 
   // A tired fish on the line at the angler's feet: the play loop lands it and shows it caught.
   void LandFish(int species, int length) {
-    Game().m_fish = FishRecord{.species = species, .length = length, .power = 10, .dir = 5, .x = 300, .y = 305};
-    Game().m_tension = 50.0f;
-    Game().m_state = kStateHooked;
-    for (int i = 0; i < 20 && Game().m_state != kStateCaught; ++i) platform::headless::Wait(kTickMs);
-    ASSERT_EQ(Game().m_state, kStateCaught);
+    OutingState state = Game().Rules().State();
+    state.m_fish = FishRecord{.species = species, .length = length, .power = 10, .dir = 5, .x = 300, .y = 305};
+    state.m_tension = 50.0f;
+    state.m_state = kStateHooked;
+    Game().Rules() = Outing(std::move(state));
+    for (int i = 0; i < 20 && Game().Rules().State().m_state != kStateCaught; ++i) platform::headless::Wait(kTickMs);
+    ASSERT_EQ(Game().Rules().State().m_state, kStateCaught);
     platform::headless::Tap(220, 300);  // OK
-    ASSERT_EQ(Game().m_state, kStateIdle);
+    ASSERT_EQ(Game().Rules().State().m_state, kStateIdle);
     platform::headless::Wait(kTickMs);
   }
 
-  Catches KeepNet() { return tidewick::test::KeepNetCatches(Game().m_keepNet); }
+  Catches KeepNet() { return tidewick::test::KeepNetCatches(Game().Rules().State().m_keepNet); }
 
   // The keep-net screen as presented, opened from the play screen through the menu.
   uint32_t OpenKeepNet() {
     platform::headless::Tap(200, 5);
     platform::headless::Tap(180, 135);
-    EXPECT_EQ(Game().m_menuState, kMenuKeepNet);
+    EXPECT_EQ(Game().MenuState(), kMenuKeepNet);
     return platform::headless::DisplayCrc();
   }
 
@@ -67,30 +69,30 @@ TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
   LandFish(2, 48);
   const Catches caught = KeepNet();
   ASSERT_EQ(caught, (Catches{{1, 31}, {2, 48}}));
-  const uint32_t points = Game().m_points;
+  const uint32_t points = Game().Rules().State().m_points;
   ASSERT_GT(points, 7u);
 
   const uint32_t keepNetScreen = OpenKeepNet();
   Shot("keepnet");
   platform::headless::Tap(110, 300);  // its Close
-  ASSERT_EQ(Game().m_menuState, kMenuMain);
+  ASSERT_EQ(Game().MenuState(), kMenuMain);
   Shot("panel");
 
   // Choices made before saving are not part of the save.
   platform::headless::Tap(180, 45);
   Shot("bait");
   platform::headless::Tap(200, 100);
-  ASSERT_EQ(Game().m_bait, 1);
+  ASSERT_EQ(Game().Rules().State().m_bait, 1);
   platform::headless::Tap(180, 90);
   Shot("float");
   platform::headless::Tap(208, 130);
-  ASSERT_EQ(Game().m_float, 1);
+  ASSERT_EQ(Game().Rules().State().m_float, 1);
 
   platform::headless::Tap(180, 225);  // Save
   ASSERT_TRUE(platform::FileExists(Dir().File(L"savedata.dat")));
   platform::headless::Tap(220, 270);  // Quit
   EXPECT_FALSE(Game().IsWindow());
-  EXPECT_EQ(Game().m_keepNet, nullptr);
+  EXPECT_TRUE(Game().Rules().State().m_keepNet.empty());
   ASSERT_TRUE(WaitForScreen(SCREEN_MENU, 100));
 
   // Resume: pick the entry, confirm it, and start from the map's default spot and time.
@@ -102,10 +104,10 @@ TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
   ASSERT_TRUE(Game().IsWindow());
 
   EXPECT_EQ(KeepNet(), caught);
-  EXPECT_EQ(Game().m_points, points);
-  EXPECT_EQ(Game().m_bait, 0);
-  EXPECT_EQ(Game().m_float, 0);
-  EXPECT_EQ(Game().m_clock, 18 * kClockUnitsPerHour);
+  EXPECT_EQ(Game().Rules().State().m_points, points);
+  EXPECT_EQ(Game().Rules().State().m_bait, 0);
+  EXPECT_EQ(Game().Rules().State().m_float, 0);
+  EXPECT_EQ(Game().Rules().State().m_clock, 18 * kClockUnitsPerHour);
   platform::headless::Wait(kTickMs);
   EXPECT_EQ(OpenKeepNet(), keepNetScreen);
 

@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "play/game_wnd.h"
+#include "play/outing.h"
 
 namespace tidewick::test {
 
 using Catches = std::vector<std::pair<int, int>>;  // (species, length), in catching order
 
-inline Catches KeepNetCatches(const KeepNetNode* first) {
+inline Catches KeepNetCatches(const std::vector<Catch>& keepNet) {
   Catches catches;
-  for (const KeepNetNode* node = first; node != nullptr; node = node->next) catches.emplace_back(node->species, node->length);
+  for (const Catch& c : keepNet) catches.emplace_back(c.species, c.length);
   return catches;
 }
 

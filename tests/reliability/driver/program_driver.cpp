@@ -34,11 +34,16 @@ void StopProgram() {
 
 CMenuWnd& Menu() { return *GetMainFrame()->GetMenu(); }
 CGameWnd& Game() { return *GetMainFrame()->GetGame(); }
+void EditOuting(const std::function<void(OutingState&)>& edit) {
+  OutingState state = Game().Rules().State();
+  edit(state);
+  Game().Rules() = Outing(std::move(state));
+}
 bool InOuting() { return Game().IsWindow(); }
 
 uint32_t KeepNetSize() {
   if (!InOuting()) return 0;
-  return static_cast<uint32_t>(tidewick::test::KeepNetCatches(Game().m_keepNet).size());
+  return static_cast<uint32_t>(tidewick::test::KeepNetCatches(Game().Rules().State().m_keepNet).size());
 }
 
 void TapAt(platform::Point point) { platform::headless::Tap(point.x, point.y); }
@@ -77,18 +82,18 @@ void SaveFromGame() {
 }
 
 bool QuitOuting() {
-  if (Game().m_menuState == kMenuClosed) TapAt(kInGameMenuTab);
-  if (Game().m_menuState == kMenuKeepNet) TapAt(kKeepNetClose);
+  if (Game().MenuState() == kMenuClosed) TapAt(kInGameMenuTab);
+  if (Game().MenuState() == kMenuKeepNet) TapAt(kKeepNetClose);
   TapAt(kInGameQuit);
   return WaitForScreen(SCREEN_MENU, 100);
 }
 
 bool ReturnToMainMenu() {
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (InOuting() && !Game().m_suspended) {
+    if (InOuting() && !Game().Suspended()) {
       CGameWnd& game = Game();
-      platform::headless::PenUp(game.m_penPos.x, game.m_penPos.y);
-      if (game.m_state == kStateCaught || game.m_state == kStateLost) {
+      platform::headless::PenUp(game.Rules().State().m_penPos.x, game.Rules().State().m_penPos.y);
+      if (game.Rules().State().m_state == kStateCaught || game.Rules().State().m_state == kStateLost) {
         TapAt(kResultOk);
       } else {
         QuitOuting();
@@ -123,10 +128,10 @@ bool SetOptionsFromGame() {
   TapAt(kInGameOptions);
   if (!WaitForOptionsShown()) return false;
   TapAt(kOptionsOk);
-  for (int i = 0; i < 60 && Game().m_suspended; ++i) platform::headless::Wait(kMenuTickMs);
-  if (Game().m_menuState == kMenuMain) TapAt(kInGameMenuTab);
+  for (int i = 0; i < 60 && Game().Suspended(); ++i) platform::headless::Wait(kMenuTickMs);
+  if (Game().MenuState() == kMenuMain) TapAt(kInGameMenuTab);
   platform::headless::Wait(kPlayTickMs);
-  return !Game().m_suspended;
+  return !Game().Suspended();
 }
 
 bool LeaksSoFar() {

@@ -3,6 +3,8 @@
 // all run the whole program in-process on the headless backend.
 #pragma once
 
+#include <functional>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,6 +51,8 @@ void StopProgram();
 
 CMenuWnd& Menu();
 CGameWnd& Game();
+// The running outing's rules changed as a test's situation needs, everything else kept.
+void EditOuting(const std::function<void(OutingState&)>& edit);
 bool InOuting();
 // Catches in the keep net of the outing under way (0 outside one).
 uint32_t KeepNetSize();

@@ -17,9 +17,9 @@ constexpr TapArea kOptions{164, 233, 173, 193};
 constexpr TapArea kSave{164, 233, 219, 239};
 
 // The bait panel's four rows, cheapest first.
-constexpr TapArea kBaitRows[4] = {{186, 216, 63, 89}, {186, 216, 91, 116}, {186, 216, 118, 151}, {186, 216, 153, 182}};
+constexpr TapArea kBaitRows[] = {{186, 216, 63, 89}, {186, 216, 91, 116}, {186, 216, 118, 151}, {186, 216, 153, 182}};
 // The float panel's two floats.
-constexpr TapArea kFloats[2] = {{184, 194, 116, 159}, {204, 214, 116, 159}};
+constexpr TapArea kFloats[] = {{184, 194, 116, 159}, {204, 214, 116, 159}};
 
 // The keep net's buttons.
 constexpr TapArea kKeepNetPrevious{46, 86, 284, 310};

@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/game_wnd.h"
+#include "play/outing.h"
 
 // Two million catches, a year of play without a pause: a save is read whole,
 // and a larger one is refused rather than cut, so nothing in it is lost.
 constexpr size_t kMaxSaveBytes = 16u << 20;
-
-struct SavedCatch {
-  int32_t length;
-  int32_t species;
-};
 
 // Why a save cannot be resumed: no file to read, or one that does not load.
 enum class SaveProblem { kNone, kMissing, kDamaged };
@@ -24,13 +19,13 @@ enum class SaveProblem { kNone, kMissing, kDamaged };
 struct SavedOuting {
   SaveProblem problem = SaveProblem::kMissing;
   uint32_t points = 0;
-  std::vector<SavedCatch> catches;
+  std::vector<Catch> catches;
 };
 
 // The points and the catches of a save's bytes, in file order; false for
 // bytes too short to hold the points or longer than kMaxSaveBytes. A catch of
 // a species the game does not know is left out, a trailing part record ignored.
-bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vector<SavedCatch>* catches);
+bool ReadSaveData(const uint8_t* bytes, size_t size, uint32_t* points, std::vector<Catch>* catches);
 
 // The bytes of these points and catches, in the form ReadSaveData reads.
-std::vector<uint8_t> SaveDataBytes(uint32_t points, const KeepNetNode* keepNet);
+std::vector<uint8_t> SaveDataBytes(uint32_t points, const std::vector<Catch>& keepNet);
