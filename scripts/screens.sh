@@ -3,8 +3,11 @@
 # tests save the screens they pass through (TIDEWICK_SHOTS=DIR makes them), and
 # the scripted outings of tests/compare/spots give each spot at noon and at
 # midnight with the time-of-day shading on (spot-N-day.png, spot-N-night.png).
+# For each spot at noon and at midnight, a strip of the first minute of an
+# outing (rest, charge, three cast frames, waiting, bite, fight, catch) goes to
+# STRIPS (default docs/screens, which keeps only the first spot's).
 # Builds the default preset first.
-#   scripts/screens.sh
+#   scripts/screens.sh [STRIPS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
@@ -31,3 +34,6 @@ for shot in "$work"/shots/*.png; do
   fi
 done
 echo "$screens: $refreshed pictures refreshed"
+
+scripts/first-minute.sh "$out" "${1:-$screens}"
+if [ -z "${1:-}" ]; then rm -f "$screens"/first-minute-[234]-*.png; fi

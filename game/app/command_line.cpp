@@ -23,7 +23,8 @@ const char kUsage[] =
     "                 presented the frames and the share of one core the game used\n"
     "  --help, -h     print this summary and end\n"
     "  --version      print the version and end\n"
-    "Exit status: 0 done, 1 cannot start (no asset pack, no window), 2 a malformed command line or script,\n"
+    "Exit status: 0 done, 1 cannot start (no asset pack, no window, another Tidewick on the folder),\n"
+    "2 a malformed command line or script, "
     "3 a screenshot of the script could not be written.\n";
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {

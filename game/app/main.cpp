@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "platform/file.h"
+#include "platform/folder_lock.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/system.h"
@@ -68,6 +69,15 @@ int main(int argc, char** argv) {
   if (!AssetPackPresent(platform::ProgramDirectory(options), !line.dir.empty())) return 1;
   if (!platform::Start(options)) {
     std::fprintf(stderr, "tidewick: cannot open the game window\n");
+    return 1;
+  }
+
+  // One program per data folder, taken before the settings are read: a second
+  // copy would write its stale view of the save over the first one's.
+  if (platform::LockFolder(platform::WritableDirectory(), L"tidewick.lock") == platform::FolderLock::kInUse) {
+    std::fprintf(stderr, "tidewick: another Tidewick uses %s\n", platform::ToUtf8(platform::WritableDirectory()).c_str());
+    platform::MessageBoxW(L"Tidewick is already running.");
+    platform::Shutdown();
     return 1;
   }
 

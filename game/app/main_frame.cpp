@@ -3,12 +3,6 @@
 #include "menu/menu_wnd.h"
 #include "platform/system.h"
 
-namespace {
-
-constexpr uint32_t kErrorBit = 0x10000000;
-
-}  // namespace
-
 CMainFrame* GetMainFrame() { return static_cast<CMainFrame*>(platform::GetMainWnd()); }
 
 CMainFrame::CMainFrame() = default;
@@ -27,7 +21,8 @@ bool CMainFrame::LoadFrame(uint32_t resourceId) {
 
 int CMainFrame::OnCreate() {
   if (platform::FrameWindow::OnCreate() == -1) return -1;
-  m_menu = new CMenuWnd(*this);
+  m_menu = new CMenuWnd(m_desk);
+  m_desk.SetFrontEnd(m_menu);
   return 0;
 }
 
@@ -52,7 +47,7 @@ void CMainFrame::OnSetFocus(platform::Window*) {}
 void CMainFrame::OnKillFocus(platform::Window*) { BringToFront(); }
 
 void CMainFrame::OnKeyDown(uint32_t key) {
-  if (key == platform::kKeyEscape) m_game.OnMenuKey();
+  if (key == platform::kKeyEscape) m_desk.Game().OnMenuKey();
 }
 
 intptr_t CMainFrame::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -70,22 +65,13 @@ intptr_t CMainFrame::OnReturnToMenu() {
 }
 
 intptr_t CMainFrame::OnShowOptions() {
-  m_savedPalette = m_display.GetCurPalette();
   const std::wstring palette = (m_menu ? m_menu->Directory() : std::wstring()) + L"option.shp";
-  m_display.SetPalette(palette.c_str());
-  _KQBMP* screen = m_game.Suspend();
+  _KQBMP* screen = m_desk.PauseForOptions(palette);
   if (m_menu) {
     m_menu->ShowOptionsOverlay(screen);
     m_menu->MoveWindow(0, 0, 240, 320, false);
   }
   return 0;
-}
-
-void CMainFrame::CloseOptions() {
-  if (m_menu) m_menu->MoveWindow(0, 0, 0, 0, false);
-  _KQPALETTE* overlayPalette = m_display.SetPalette(m_savedPalette);
-  if (overlayPalette != m_savedPalette) KQReleasePalette(overlayPalette);
-  m_game.Resume();
 }
 
 intptr_t CMainFrame::OnExitProgram() {
@@ -94,21 +80,9 @@ intptr_t CMainFrame::OnExitProgram() {
     m_menu->DestroyWindow();
     delete m_menu;
     m_menu = nullptr;
+    m_desk.SetFrontEnd(nullptr);
   }
-  if (m_display.KQFini() & kErrorBit) platform::MessageBoxW(L"KQFini Error!");
+  if (KQFailed(GetDisplay()->KQFini())) platform::MessageBoxW(L"KQFini Error!");
   // An orderly end in place of terminating the process: it never returns to the sender.
   platform::ExitProgram(0xFFFFFFFF);
-}
-
-int CMainFrame::NewGame(int scene, int hour) { return m_game.StartGame(scene, hour); }
-
-bool CMainFrame::ReadSave() {
-  m_save = m_game.ReadSave();
-  return m_save.problem != SaveProblem::kMissing;
-}
-
-int CMainFrame::LoadGame(int scene, int hour) {
-  const int started = m_game.LoadGame(m_save, scene, hour);
-  m_save = SavedOuting{};
-  return started;
 }

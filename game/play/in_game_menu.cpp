@@ -70,7 +70,10 @@ void CGameWnd::OnMenuKey() {
 
 void CGameWnd::OnMenuTap(int x, int y) {
   if (m_menuState == kMenuKeepNet) {
-    OnKeepNetTap(x, y);
+    if (OnKeepNetTap(x, y)) {
+      DrawMenu();
+      m_menuState = kMenuMain;
+    }
     return;
   }
   if (kClose.Contains(x, y)) {

@@ -79,26 +79,24 @@ void CGameWnd::ShowKeepNet() {
   DrawKeepNetWindow(0);
 }
 
-void CGameWnd::OnKeepNetTap(int x, int y) {
+bool CGameWnd::OnKeepNetTap(int x, int y) {
   if (kKeepNetClose.Contains(x, y)) {
     for (int i = 0; i < kCloseFadeFrames; ++i) {
       m_bmpProc.FadeImage(&m_saved, static_cast<int16_t>(kFadeStep * i), 0, 0);
       Present(m_saved);
     }
     DrawAt(&m_saved, 0, 0, &m_back);
-    DrawMenu();
-    m_menuState = kMenuMain;
-    return;
+    return true;
   }
 
   const bool previous = kKeepNetPrevious.Contains(x, y);
   const bool next = kKeepNetNext.Contains(x, y);
-  if (!previous && !next) return;
+  if (!previous && !next) return false;
   const int64_t w = m_fishPic[0][0][0].dwWidth;
   const int64_t page = m_netPage;
-  if (w == 0) return;  // cells without width have nothing to scroll
-  if (previous && page == 0) return;
-  if (next && (m_netCount - page) * w <= kWindowWidth) return;
+  if (w == 0) return false;  // cells without width have nothing to scroll
+  if (previous && page == 0) return false;
+  if (next && (m_netCount - page) * w <= kWindowWidth) return false;
 
   // The pixels of the whole keep net this scroll shows, and the cells they lie in.
   const int64_t travel = (kScrollFrames - 1) * kScrollStep;
@@ -118,4 +116,5 @@ void CGameWnd::OnKeepNetTap(int x, int y) {
   for (int64_t off = 0; off <= travel; off += kScrollStep) DrawKeepNetWindow(static_cast<int>(origin + direction * off));
   DrawKeepNetWindow(static_cast<int>(origin + direction * w));
   m_netPage = static_cast<int32_t>(page + direction);
+  return false;
 }

@@ -35,15 +35,20 @@ uint16_t VolumeForLevel(int16_t level) {
   return static_cast<uint16_t>(static_cast<int32_t>(volume));
 }
 
-void ReadSettingsFile(const std::wstring& dir) {
+SettingsRead ReadSettingsFile(const std::wstring& dir) {
   // Opened for reading only: a read-only file still gives its settings.
+  const std::wstring path = dir + kConfigFile;
   platform::File file;
-  if (!file.Open(dir + kConfigFile, platform::File::Mode::kRead)) return;
+  if (!file.Open(path, platform::File::Mode::kRead)) {
+    return platform::NoSuchFile(path) ? SettingsRead::kMissing : SettingsRead::kUnreadable;
+  }
   uint8_t bytes[kConfigSize] = {};
   uint32_t total = 0;
   while (total < kConfigSize) {
     uint32_t got = 0;
-    if (!file.Read(bytes + total, kConfigSize - total, &got) || got == 0) break;
+    // A read that fails part way gives nothing: half a file is not the player's settings.
+    if (!file.Read(bytes + total, kConfigSize - total, &got)) return SettingsRead::kUnreadable;
+    if (got == 0) break;
     total += got;
   }
   file.Close();
@@ -57,6 +62,7 @@ void ReadSettingsFile(const std::wstring& dir) {
       g_settings.*std::get<Value>(field.member) = static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8));
     }
   }
+  return SettingsRead::kRead;
 }
 
 bool WriteSettingsFile(const std::wstring& dir) {

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
-#include "platform/file.h"
-#include "sound_file_decoder.h"
+#include <sys/stat.h>
 
 #include <deque>
 #include <vector>
+
+#include "platform/file.h"
+#include "sound_cache.h"
+#include "sound_file_decoder.h"
 
 namespace platform::detail {
 namespace {
@@ -14,7 +17,7 @@ namespace {
 struct Mixer {
   SDL_AudioDeviceID device = 0;
   bool failed = false;
-  std::vector<int16_t> file;  // the sound played by name, in the device's format
+  SharedSamples file;  // the sound played by name, in the device's format; may be null
   size_t filePos = 0;
   bool fileLoop = false;
   std::deque<std::vector<int16_t>> queue;  // wave buffers, in order
@@ -27,6 +30,33 @@ Mixer& TheMixer() {
   return mixer;
 }
 
+// A converted minute is about 5 MB: room for a dozen long replacements.
+constexpr size_t kMostKeptSoundBytes = 64u << 20;
+
+SoundCache& DecodedSounds() {
+  static SoundCache cache(kMostKeptSoundBytes);
+  return cache;
+}
+
+// Null when the file cannot be read or is not a playable sound. Asked of the
+// file's name first, so that a sound played again reads nothing.
+SharedSamples SamplesOf(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return nullptr;
+  const SoundFileVersion version{path, static_cast<uint64_t>(info.st_size),
+                                 static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  if (SharedSamples kept = DecodedSounds().Find(version)) return kept;
+  File file;
+  std::vector<uint8_t> bytes;
+  auto samples = std::make_shared<std::vector<int16_t>>();
+  if (!file.Open(FromUtf8(path), File::Mode::kRead) || !file.ReadAll(kMaxSoundFileBytes, &bytes) ||
+      !DecodeSoundFile(bytes.data(), bytes.size(), samples.get())) {
+    return nullptr;
+  }
+  DecodedSounds().Keep(version, samples);
+  return samples;
+}
+
 int16_t Clamp(int v) { return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
 
 void Mix(void*, Uint8* stream, int bytes) {
@@ -37,9 +67,9 @@ void Mix(void*, Uint8* stream, int bytes) {
   const int right = static_cast<int>(m.volume >> 16);
   for (int i = 0; i < samples; ++i) {
     int v = 0;
-    if (m.filePos < m.file.size()) {
-      v += m.file[m.filePos++];
-      if (m.filePos == m.file.size() && m.fileLoop) m.filePos = 0;
+    if (m.file && m.filePos < m.file->size()) {
+      v += (*m.file)[m.filePos++];
+      if (m.filePos == m.file->size() && m.fileLoop) m.filePos = 0;
     }
     while (!m.queue.empty() && m.queuePos >= m.queue.front().size()) {
       m.queue.pop_front();
@@ -78,18 +108,16 @@ bool EnsureDevice() {
 
 bool AudioPlayFile(const std::string& path, bool loop) {
   if (!EnsureDevice()) return false;
-  File file;
-  std::vector<uint8_t> bytes;
-  std::vector<int16_t> samples;
+  SharedSamples samples = SamplesOf(path);
   // A sound that is refused does not play, and cuts off the one playing as any new sound does.
-  if (!file.Open(FromUtf8(path), File::Mode::kRead) || !file.ReadAll(kMaxSoundFileBytes, &bytes) ||
-      !DecodeSoundFile(bytes.data(), bytes.size(), &samples)) {
+  if (!samples) {
     AudioStopFile();
     return false;
   }
   Mixer& m = TheMixer();
   SDL_LockAudioDevice(m.device);
-  m.file = std::move(samples);
+  // Swapped, so that the old sound is let go of outside the mixer's lock.
+  std::swap(m.file, samples);
   m.filePos = 0;
   m.fileLoop = loop;
   SDL_UnlockAudioDevice(m.device);
@@ -99,8 +127,9 @@ bool AudioPlayFile(const std::string& path, bool loop) {
 void AudioStopFile() {
   Mixer& m = TheMixer();
   if (!m.device) return;
+  SharedSamples playing;
   SDL_LockAudioDevice(m.device);
-  m.file.clear();
+  std::swap(m.file, playing);
   m.filePos = 0;
   SDL_UnlockAudioDevice(m.device);
 }
@@ -127,8 +156,9 @@ void AudioShutdown() {
   if (m.device) SDL_CloseAudioDevice(m.device);
   m.device = 0;
   m.failed = false;
-  m.file.clear();
+  m.file.reset();
   m.queue.clear();
+  DecodedSounds().Clear();
 }
 
 }  // namespace platform::detail

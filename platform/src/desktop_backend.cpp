@@ -13,6 +13,7 @@
 #include "away_clock.h"
 #include "desktop_audio.h"
 #include "desktop_presenter.h"
+#include "hang_up.h"
 #include "key_input.h"
 #include "pen_input.h"
 #include "platform/display.h"
@@ -62,6 +63,7 @@ class DesktopBackend final : public Backend {
     Trace("renderer " + PresentationName());
     PlaceWindow(options);
     Redraw();
+    CatchHangUp();
     return true;
   }
 
@@ -109,6 +111,7 @@ class DesktopBackend final : public Backend {
 
  private:
   void CloseWindow() {
+    ReleaseHangUp();
     presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -215,6 +218,7 @@ class DesktopBackend final : public Backend {
       Handle(event);
       while (!closing_ && SDL_PollEvent(&event)) Handle(event);
     }
+    if (HungUp()) closing_ = true;
     return !closing_;
   }
 

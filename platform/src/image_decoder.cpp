@@ -47,12 +47,9 @@ struct Source {
   uint8_t* staged;
 };
 
-// Progressive files with endless scans would keep the decoder busy for ever.
-constexpr int kMostScans = 500;
-
 void OnProgress(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
-  if (info->input_scan_number > kMostScans) ERREXIT(common, JERR_NOT_COMPILED);
+  if (info->input_scan_number > kMostJpegScans) ERREXIT(common, JERR_NOT_COMPILED);
 }
 
 const JOCTET kEndOfImage[2] = {0xFF, JPEG_EOI};

@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/file.h"
+#include "platform/path_separator.h"
+#include "platform/text_encoding.h"
 
 namespace platform::detail {
 namespace {
@@ -46,17 +47,6 @@ std::wstring PerUserFolder() {
   return {};
 }
 
-// Every folder made on the way is private to the user, as the base directory
-// rules ask; folders already there are left as they are.
-bool MakeFolders(const std::wstring& dir) {
-  const std::string path = ToUtf8(dir);
-  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-    if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // The part of `path` below the pack directory; empty when it is not there.
 std::wstring NameInPack(const std::wstring& path, const ProgramLayout& layout) {
   const std::wstring& dir = layout.packDir;
@@ -90,6 +80,17 @@ ProgramLayout FindProgramLayout(const RuntimeOptions& options) {
 }
 
 ProgramLayout FindProgramLayout() { return FindProgramLayout(Options()); }
+
+// Every folder made on the way is private to the user, as the base directory
+// rules ask; folders already there are left as they are.
+bool MakeFolders(const std::wstring& dir) {
+  const std::string path = ToUtf8(dir);
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 std::wstring ReadLocation(const std::wstring& path) {
   const ProgramLayout layout = FindProgramLayout();

@@ -22,6 +22,10 @@ ProgramLayout FindProgramLayout(const RuntimeOptions& options);
 // As the last Start's options lay it out.
 ProgramLayout FindProgramLayout();
 
+// Makes `dir` (with a trailing separator) and any folder above it that is
+// missing, each private to the user; true when it is a folder afterwards.
+bool MakeFolders(const std::wstring& dir);
+
 // A file of the pack directory is read from the user folder when it is there
 // (the files the program wrote, or a piece the player replaced), else from
 // the pack. Other paths are returned as they are.

@@ -27,6 +27,8 @@ double ProcessCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+std::wstring WritableDirectory() { return detail::FindProgramLayout().userDir; }
+
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
 
 void Sleep(uint32_t ms) {

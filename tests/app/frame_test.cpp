@@ -26,7 +26,7 @@ class FrameTest : public ProgramFixture {
  protected:
   void StartOuting() {
     platform::headless::Wait(6000);  // past the title
-    ASSERT_EQ(Frame()->NewGame(0, 18), 1);
+    ASSERT_EQ(Frame()->Desk().NewGame(0, 18), 1);
     platform::headless::Wait(200);
   }
 };
@@ -44,7 +44,7 @@ TEST_F(FrameTest, TheOptionsOverlayKeepsTheGamePaletteAndPausesTheGameOnce) {
   EXPECT_EQ(Count(TraceEvents("timer-kill"), "#0 99"), 1u);
   EXPECT_EQ(Count(TraceEvents("move"), "Zazi 0 0 240 320"), 1u);
 
-  Frame()->CloseOptions();
+  Frame()->Desk().CloseOptions();
   EXPECT_EQ(display->GetCurPalette(), game);
   EXPECT_EQ(Count(TraceEvents("move"), "Zazi 0 0 0 0"), 1u);
   EXPECT_EQ(Count(TraceEvents("timer"), "#0 99 50"), 1u);
@@ -58,7 +58,7 @@ TEST_F(FrameTest, WithoutTheOptionsPaletteTheGamePaletteStaysAndNothingIsRelease
   _KQPALETTE* game = display->GetCurPalette();
   Frame()->SendMessageW(UM_SHOW_OPTIONS);
   EXPECT_EQ(display->GetCurPalette(), game);
-  Frame()->CloseOptions();
+  Frame()->Desk().CloseOptions();
   ASSERT_EQ(display->GetCurPalette(), game);
   EXPECT_GT(game->nCount, 0);  // still alive: the sanitizer build would catch a release
 }

@@ -68,7 +68,7 @@ TEST_F(PackPictures, AnglerAndFloatKeepALitRimAtMidnight) {
     Area area;
     double minimum;  // share of the shown pixels
   };
-  const Area sprite{0, 0, 119, 99};
+  const Area sprite{60, 120, 179, 219};  // the figure, within the rod's rim
   const Case cases[] = {
       {"throw0.shk", sprite, 0.06}, {"throw4.shk", sprite, 0.06},   {"down7.shk", sprite, 0.06},
       {"player00.shk", sprite, 0.06}, {"player30.shk", sprite, 0.06}, {"getfish1.shk", sprite, 0.06},

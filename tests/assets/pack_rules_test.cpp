@@ -82,6 +82,16 @@ TEST_F(PackRules, LogoSurvivesTheStrongestBrightening) {
   EXPECT_EQ(vanishing, 0u);
 }
 
+TEST_F(PackRules, OptionsPanelLeavesTheLogoWhole) {
+  // The logo stands at (14, 6) on the menu; the options panel opens over it
+  // from (45, 50).
+  const auto logo = Load("twslg01.shk");
+  std::size_t covered = 0;
+  for (uint32_t y = 50 - 6; y < logo->bmp.dwHeight; ++y)
+    for (uint32_t x = 45 - 14; x < logo->bmp.dwWidth; ++x) covered += logo->At(x, y) != 0xFFFF;
+  EXPECT_EQ(covered, 0u);
+}
+
 TEST_F(PackRules, FamiliesShareOneLayout) {
   const std::vector<std::vector<std::string>> families = {
       {"mwcu.shk", "mwcd.shk"}, {"mbtnmu.shk", "mbtnmd.shk"}, {"msa01.shk", "msa02.shk", "msa03.shk"},
@@ -123,6 +133,39 @@ TEST_F(PackRules, MapWaterFramesKeepTheLandStill) {
   EXPECT_LT(changed, 240u * 320 / 3);  // the land does not
 }
 
+TEST_F(PackRules, MapHourButtonsShowTheirHour) {
+  // The four hour buttons of the map's panel, 6:00 to 24:00, as the map cuts
+  // them; the pressed panel's frame round each is left out.
+  const uint32_t slots[4][4] = {{29, 0, 36, 38}, {29, 38, 36, 39}, {65, 37, 40, 39}, {65, 0, 40, 38}};
+  for (const char* file : {"mwcu.shk", "mwcd.shk"}) {
+    const auto panel = Load(file);
+    double sunRow[4] = {};
+    std::size_t red[4] = {}, moon[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      std::size_t sun = 0;
+      for (uint32_t y = slots[i][1] + 5; y + 5 < slots[i][1] + slots[i][3]; ++y)
+        for (uint32_t x = slots[i][0] + 5; x + 5 < slots[i][0] + slots[i][2]; ++x) {
+          const uint16_t p = panel->At(x, y);
+          const int r = (p >> 8) & 0xF8, g = (p >> 3) & 0xFC, b = (p << 3) & 0xF8;
+          const bool yellow = r >= 240 && g >= 200 && g < 232 && b < 120, orange = r >= 240 && g >= 120 && g < 160 && b < 80;
+          if (yellow || orange) {
+            sunRow[i] += y - slots[i][1];
+            ++sun;
+          }
+          red[i] += orange;
+          moon[i] += r >= 232 && g >= 224 && b >= 160 && b < 184;
+        }
+      sunRow[i] = sun == 0 ? -1 : sunRow[i] / static_cast<double>(sun);
+    }
+    EXPECT_LT(sunRow[1], sunRow[0] - 4) << file << ": the noon sun stands higher than the morning one";
+    EXPECT_LT(sunRow[1], sunRow[2] - 4) << file << ": and higher than the evening one";
+    EXPECT_GT(red[2], 20u) << file << ": the evening sun is red";
+    EXPECT_EQ(red[0] + red[1] + red[3], 0u) << file;
+    EXPECT_GT(moon[3], 20u) << file << ": the moon at midnight";
+    EXPECT_EQ(sunRow[3], -1) << file << ": and no sun";
+  }
+}
+
 TEST_F(PackRules, StripsCutIntoEqualPieces) {
   const std::pair<const char*, uint32_t> strips[] = {{"number.shk", 10}, {"time.shk", 12}, {"pirami01.shk", 5}};
   for (const auto& [file, pieces] : strips) {
@@ -140,17 +183,20 @@ TEST_F(PackRules, GaugeBarIsUniformFromTopToBottom) {
 }
 
 TEST_F(PackRules, AnglerSpritesShareOneCanvasWithHandsOnTheRodBase) {
+  // 240 x 220: the figure in the middle of the lowest 100 rows, the rod's rim round it.
   struct Hands {
     const char* file;
     uint32_t x, y;  // rod base in sprite coordinates
   };
-  const Hands cases[] = {{"throw0.shk", 80, 80}, {"throw7.shk", 80, 80}, {"down0.shk", 50, 99},
-                         {"down1.shk", 40, 99},  {"down7.shk", 30, 99},  {"player00.shk", 25, 60},
-                         {"player10.shk", 40, 57}, {"player20.shk", 50, 57}, {"player30.shk", 70, 57}};
+  const Hands cases[] = {{"throw0.shk", 140, 200}, {"throw7.shk", 140, 200}, {"down0.shk", 110, 219},
+                         {"down1.shk", 100, 219},  {"down7.shk", 90, 219},  {"player00.shk", 85, 180},
+                         {"player10.shk", 100, 177}, {"player20.shk", 110, 177}, {"player30.shk", 130, 177},
+                         {"getfish0.shk", 120, 219}};
   for (const Hands& c : cases) {
     const auto sprite = Load(c.file);
-    EXPECT_EQ(sprite->bmp.dwWidth, 120u);
-    EXPECT_EQ(sprite->bmp.dwHeight, 100u);
+    EXPECT_EQ(sprite->bmp.dwWidth, 240u) << c.file;
+    EXPECT_EQ(sprite->bmp.dwHeight, 220u) << c.file;
+    if (std::string(c.file).rfind("getfish", 0) == 0) continue;  // no rod of the game's in the landing
     EXPECT_NE(sprite->At(c.x, c.y), 0x001F) << c.file << ": the rod base is not covered";
   }
 }

@@ -76,5 +76,59 @@ TEST(PackSounds, EverySoundFadesToSilence) {
   }
 }
 
+TEST(PackSounds, OutingAmbienceLastsLongEnoughToFillThePauses) {
+  // The game waits 1 to 25 s between them; one-shots of a second or so left
+  // most of an outing silent.
+  for (const char* name : {"e1.shw", "e2.shw", "e3.shw", "e4.shw"}) {
+    const double seconds = static_cast<double>(Samples(name).size()) / 22050;
+    EXPECT_GE(seconds, 3.0) << name;
+    EXPECT_LE(seconds, 6.0) << name;
+  }
+}
+
+double WindowRmsDb(const std::vector<double>& samples, std::size_t from, std::size_t count) {
+  return RmsDb(std::vector<double>(samples.begin() + static_cast<std::ptrdiff_t>(from),
+                                   samples.begin() + static_cast<std::ptrdiff_t>(from + count)));
+}
+
+TEST(PackSounds, LongTailsDieAwayInsteadOfStopping) {
+  // A tail still ringing when the file ends is heard as an edge, however short
+  // the last fade: 20 ms before that fade these sounds are already far below
+  // their loudest 20 ms.
+  const std::size_t window = 22050 / 50, lastFade = 22050 * 30 / 1000;
+  for (const char* name : {"brk.shw", "e1.shw", "e2.shw", "e3.shw", "e4.shw", "fail.shw", "success.shw"}) {
+    const std::vector<double> samples = Samples(name);
+    double loudest = -200;
+    for (std::size_t at = 0; at + window <= samples.size(); at += window / 2)
+      loudest = std::max(loudest, WindowRmsDb(samples, at, window));
+    EXPECT_LT(WindowRmsDb(samples, samples.size() - lastFade - window, window), loudest - 50) << name;
+  }
+}
+
+// The share of a sound's energy between two frequencies, from a band-pass
+// filter run over it (a biquad, as the common audio cookbook gives it).
+double BandShareDb(const std::vector<double>& samples, double lowHz, double highHz) {
+  const double centre = std::sqrt(lowHz * highHz), q = centre / (highHz - lowHz);
+  const double w = 2 * 3.14159265358979 * centre / 22050, alpha = std::sin(w) / (2 * q);
+  const double b0 = alpha, b2 = -alpha, a0 = 1 + alpha, a1 = -2 * std::cos(w), a2 = 1 - alpha;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, band = 0, all = 0;
+  for (double x : samples) {
+    const double y = (b0 * x + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    band += y * y;
+    all += x * x;
+  }
+  return 10 * std::log10(band / all);
+}
+
+TEST(PackSounds, CreditsTuneIsBrightNotMuffled) {
+  // Its timbre reaches into 4-6 kHz; an arpeggio of plain bells below 2 kHz
+  // leaves that band some 40 dB down.
+  EXPECT_GT(BandShareDb(Samples("cred.shw"), 4000, 6000), -24.0);
+}
+
 }  // namespace
 }  // namespace packtest

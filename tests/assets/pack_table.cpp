@@ -47,12 +47,18 @@ std::vector<FileRule> Build() {
   t.push_back(floatBody);
   t.push_back(Image("cammy.shk"));
   t.push_back(Keyed(Image("naksidae.shk"), kBlue));
+  // One canvas for every angler sprite, so that the figure never jumps; tall
+  // enough for the rod's rim above the figure.
+  constexpr std::uint32_t kAnglerWidth = 240, kAnglerHeight = 220;
   for (const char* family : {"throw", "down"})
-    for (int i = 0; i < 8; ++i) t.push_back(Keyed(Sized(family + std::to_string(i) + ".shk", 120, 100), kBlue));
+    for (int i = 0; i < 8; ++i)
+      t.push_back(Keyed(Sized(family + std::to_string(i) + ".shk", kAnglerWidth, kAnglerHeight), kBlue));
   for (int pose = 0; pose < 4; ++pose)
     for (int variant = 0; variant < 3; ++variant)
-      t.push_back(Keyed(Sized("player" + std::to_string(pose) + std::to_string(variant) + ".shk", 120, 100), kBlue));
-  for (int i = 0; i < 3; ++i) t.push_back(Keyed(Sized("getfish" + std::to_string(i) + ".shk", 120, 100), kBlue));
+      t.push_back(Keyed(Sized("player" + std::to_string(pose) + std::to_string(variant) + ".shk", kAnglerWidth,
+                              kAnglerHeight), kBlue));
+  for (int i = 0; i < 3; ++i)
+    t.push_back(Keyed(Sized("getfish" + std::to_string(i) + ".shk", kAnglerWidth, kAnglerHeight), kBlue));
   // The heads-up display; strips are cut by 8-bit blits.
   FileRule digits = Keyed(Depth8(Image("number.shk")), kNearWhite);
   digits.maxHeight = 13;
@@ -137,7 +143,7 @@ std::vector<FileRule> Build() {
   const std::pair<const char*, int> sounds[] = {
       {"put", 450},    {"pong", 150},    {"getrod", 400},  {"getrod2", 400}, {"eh", 500},    {"t01", 100},
       {"t02", 100},    {"t03", 50},      {"t04", 50},      {"t05", 50},      {"t06", 50},    {"brk", 1000},
-      {"fail", 2000},  {"success", 3000}, {"e1", 2000},    {"e2", 2000},     {"e3", 2000},   {"e4", 2000},
+      {"fail", 2000},  {"success", 3000}, {"e1", 6000},    {"e2", 6000},     {"e3", 6000},   {"e4", 6000},
       {"mncgen", 100}, {"mncmap", 600},  {"itrbk", 3200},  {"mncgenb", 150}, {"scmain", 1000}, {"warn", 500},
       {"mncopt", 500}, {"occhk", 150},   {"ocsld", 150},   {"ocok", 300},    {"sts", 300},   {"ssel", 300},
       {"sbk1", 6000},  {"sbk2", 6000},   {"sbk3", 6000},   {"cred", 20000}};

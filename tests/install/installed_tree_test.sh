@@ -85,7 +85,7 @@ install_tree() {
 }
 
 # Root writes through the modes; the checksums catch a write either way.
-checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat -exec md5sum {} + | sort); }
+checksums() { (cd "$1" && find . -type f ! -name Config.cfg ! -name savedata.dat ! -name tidewick.lock -exec md5sum {} + | sort); }
 volumes() { awk '$2 == "volume" { print $3 }' "$1"; }
 
 # play SCRIPT: one run from elsewhere, with $environment and $arguments.
@@ -130,8 +130,9 @@ plays_and_resumes() {
 
   local written
   written=$(files_written_since "$files_before")
-  [ "$written" = "$expected/Config.cfg $expected/savedata.dat " ] ||
-    fail "the runs wrote $written, not Config.cfg and savedata.dat in $expected"
+  # The lock file is made (empty) where the files are kept, and nowhere else.
+  [ "$written" = "$expected/Config.cfg $expected/savedata.dat $expected/tidewick.lock " ] ||
+    fail "the runs wrote $written, not Config.cfg, savedata.dat and tidewick.lock in $expected"
 }
 
 case $how in
@@ -142,6 +143,10 @@ case $how in
     user=$work/home/.local/share/tidewick
     plays_and_resumes "$work/xdg/tidewick" XDG_DATA_HOME="$work/xdg" --
     rm -rf "$work/xdg"
+    # A base folder named in Latin-1, not UTF-8, is the folder used.
+    latin1=$work/$'caf\xe9'
+    plays_and_resumes "$latin1/tidewick" XDG_DATA_HOME="$latin1" --
+    rm -rf "$latin1"
     # An unset, empty or relative XDG_DATA_HOME means ~/.local/share.
     plays_and_resumes "$user" -u XDG_DATA_HOME --
     for folder in "$work/home/.local" "$work/home/.local/share" "$user"; do

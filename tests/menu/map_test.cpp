@@ -26,42 +26,40 @@ class MapTest : public FrontEndTest {
 
   void EnterNewOutingMap() {
     ChooseEntry(0);
-    ASSERT_EQ(menu_->m_screen, SCREEN_MAP_NEW);
+    ASSERT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
     platform::headless::ClearTrace();
   }
 };
 
+// The start button is the only place of the map that sounds "mncgen.shw".
 struct MapTapCase {
   int x;
   int y;
-  uint8_t slot;    // after the tap, from 3
-  uint8_t spot;    // after the tap, from 1
-  uint8_t goStep;  // after the tap, from 0
+  uint8_t slot;  // after the tap, from 3
+  uint8_t spot;  // after the tap, from 1
   const char* sound;
 };
 
 TEST_F(MapTest, BoxesInTheirOrder) {
   EnterNewOutingMap();
   const MapTapCase cases[] = {
-      {198, 277, 1, 1, 0, "sts.shw"},  {199, 277, 3, 1, 0, "sts.shw"},  {199, 276, 4, 1, 0, "sts.shw"},
-      {162, 300, 2, 1, 0, "sts.shw"},  {161, 300, 3, 1, 1, "mncgen.shw"}, {133, 290, 3, 1, 1, "mncgen.shw"},
-      {132, 300, 3, 1, 0, ""},         {162, 240, 1, 1, 0, "sts.shw"},  {238, 316, 3, 1, 0, "sts.shw"},
-      {239, 300, 3, 1, 0, ""},         {70, 112, 3, 1, 0, "ssel.shw"},  {62, 128, 3, 2, 0, "ssel.shw"},
-      {91, 155, 3, 2, 0, "ssel.shw"},  {92, 155, 3, 1, 0, ""},          {205, 189, 3, 3, 0, "ssel.shw"},
-      {194, 108, 3, 4, 0, "ssel.shw"}, {223, 135, 3, 4, 0, "ssel.shw"}, {2, 282, 3, 1, 0, ""},
+      {198, 277, 1, 1, "sts.shw"},  {199, 277, 3, 1, "sts.shw"},  {199, 276, 4, 1, "sts.shw"},
+      {162, 300, 2, 1, "sts.shw"},  {161, 300, 3, 1, "mncgen.shw"}, {133, 290, 3, 1, "mncgen.shw"},
+      {132, 300, 3, 1, ""},         {162, 240, 1, 1, "sts.shw"},  {238, 316, 3, 1, "sts.shw"},
+      {239, 300, 3, 1, ""},         {70, 112, 3, 1, "ssel.shw"},  {62, 128, 3, 2, "ssel.shw"},
+      {91, 155, 3, 2, "ssel.shw"},  {92, 155, 3, 1, ""},          {205, 189, 3, 3, "ssel.shw"},
+      {194, 108, 3, 4, "ssel.shw"}, {223, 135, 3, 4, "ssel.shw"}, {2, 282, 3, 1, ""},
   };
   for (const MapTapCase& c : cases) {
-    menu_->m_timeSlot = 3;
-    menu_->m_spot = 1;
-    menu_->m_goStep = 0;
+    Tap(220, 300);  // slot 3
+    Tap(50, 100);   // spot 1
     platform::headless::ClearTrace();
     Tap(c.x, c.y);
     const std::string at = std::to_string(c.x) + "," + std::to_string(c.y);
-    EXPECT_EQ(menu_->m_timeSlot, c.slot) << at;
-    EXPECT_EQ(menu_->m_spot, c.spot) << at;
-    EXPECT_EQ(menu_->m_goStep, c.goStep) << at;
+    EXPECT_EQ(menu_->ChosenOuting().m_timeSlot, c.slot) << at;
+    EXPECT_EQ(menu_->ChosenOuting().m_spot, c.spot) << at;
     EXPECT_EQ(Sounds(), std::string(c.sound).empty() ? Strings{} : Strings{c.sound}) << at;
-    EXPECT_EQ(menu_->m_screen, SCREEN_MAP_NEW) << at;
+    EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW) << at;
   }
 }
 
@@ -75,17 +73,20 @@ TEST_F(MapTest, BackButtonMosaicsToTheMenuAndKeepsTheChoices) {
   Tap(2, 281);
   EXPECT_EQ(Sounds(), Strings{"mncmap.shw"});
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 1u + 7u + 7u + 1u);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(menu_->m_menuSel, -1);
-  EXPECT_FALSE(HoldsPixels(menu_->m_mapBase));
-  EXPECT_FALSE(HoldsPixels(menu_->m_mark));
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
+  EXPECT_EQ(menu_->LitEntry(), -1);
 
-  // The start pressed before leaving does not fire on the next visit.
+  // The map's pictures were let go, and the start pressed before leaving does
+  // not fire on the next visit.
+  platform::headless::ClearTrace();
   ChooseEntry(0);
-  EXPECT_EQ(menu_->m_spot, 4);
-  EXPECT_EQ(menu_->m_timeSlot, 2);
+  const Strings reads = TraceFields("read");
+  EXPECT_NE(std::find(reads.begin(), reads.end(), "msa01.shk"), reads.end());
+  EXPECT_NE(std::find(reads.begin(), reads.end(), "mark.shk"), reads.end());
+  EXPECT_EQ(menu_->ChosenOuting().m_spot, 4);
+  EXPECT_EQ(menu_->ChosenOuting().m_timeSlot, 2);
   Tick(8);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MAP_NEW);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
 }
 
 TEST_F(MapTest, WaterRegionsChangeEveryThreeAndTenTicks) {
@@ -130,16 +131,16 @@ TEST_F(MapTest, FirstAmbienceWaitsAGapSoThatTheTransitionsSoundPlaysOn) {
   // The first tick draws the gap (71 to 130 ticks) and lets "scmain.shw" play on.
   Tick();
   EXPECT_TRUE(Sounds().empty());
-  const int gap = menu_->m_ambientGap;
-  ASSERT_GE(gap, 71);
-  ASSERT_LE(gap, 130);
-  Tick(gap - 1);
-  EXPECT_TRUE(Sounds().empty());
-  Tick();
+  int gap = 0;
+  while (Sounds().empty() && gap <= 130) {
+    Tick();
+    ++gap;
+  }
+  EXPECT_GE(gap, 71);
+  EXPECT_LE(gap, 130);
   const Strings first = Sounds();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_TRUE(first[0] == "sbk1.shw" || first[0] == "sbk2.shw" || first[0] == "sbk3.shw") << first[0];
-  EXPECT_EQ(menu_->m_ambientGap, 0);  // the next gap is drawn at the next tick
 }
 
 TEST_F(MapTest, CornerOfTheNewOutingMapEndsTheProgram) {
@@ -148,15 +149,15 @@ TEST_F(MapTest, CornerOfTheNewOutingMapEndsTheProgram) {
   EXPECT_EXIT(Tap(0, 0), ::testing::ExitedWithCode(0), "");
   Tap(31, 0);
   Tap(0, 31);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MAP_NEW);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
 }
 
 TEST_F(MapTest, CornerOfTheResumeMapIsAMapTap) {
   WriteBytes("savedata.dat", {0, 0, 0, 0, 0, 0, 0, 0});
   ChooseEntry(1);
-  ASSERT_EQ(menu_->m_screen, SCREEN_MAP_LOAD);
+  ASSERT_EQ(menu_->Screen(), SCREEN_MAP_LOAD);
   Tap(10, 10);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MAP_LOAD);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_LOAD);
 }
 
 TEST_F(MapTest, StartButtonHandsOverAfterFiveTicks) {
@@ -164,16 +165,24 @@ TEST_F(MapTest, StartButtonHandsOverAfterFiveTicks) {
   Tap(140, 300);
   for (int tick = 1; tick <= 4; ++tick) {
     Tick();
-    EXPECT_EQ(menu_->m_screen, SCREEN_MAP_NEW) << tick;
+    EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW) << tick;
   }
   // Only the pressed look was drawn meanwhile.
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 1u);
   Tick();
-  EXPECT_EQ(menu_->m_screen, SCREEN_NONE);
-  EXPECT_EQ(menu_->m_goStep, 0);
+  EXPECT_EQ(menu_->Screen(), SCREEN_NONE);
   EXPECT_EQ(TraceFields("timer-kill").front(), "Zazi 10");
   EXPECT_EQ(TraceFields("move").front(), "Zazi 0 0 0 0");
-  EXPECT_FALSE(HoldsPixels(menu_->m_mapBase));
+
+  // Back from the outing: the map's pictures are read afresh and the start
+  // button is up again.
+  menu_->ShowMainMenu();
+  platform::headless::ClearTrace();
+  ChooseEntry(0);
+  const Strings reads = TraceFields("read");
+  EXPECT_NE(std::find(reads.begin(), reads.end(), "msa01.shk"), reads.end());
+  Tick(8);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
 }
 
 struct StartCase {
@@ -218,7 +227,7 @@ class ResumeMapTest : public MapTest {
     WriteBytes("savedata.dat", save);
     platform::headless::ClearTrace();
     ChooseEntry(1);
-    ASSERT_EQ(menu_->m_screen, SCREEN_MAP_LOAD);
+    ASSERT_EQ(menu_->Screen(), SCREEN_MAP_LOAD);
     Tick();
     Tap(140, 300);
     if (vanish) std::filesystem::remove(Path("savedata.dat"));
@@ -243,13 +252,13 @@ TEST_F(ResumeMapTest, TheSaveIsReadOnceWhenTheEntryIsChosen) {
 
 TEST_F(ResumeMapTest, SaveThatWillNotLoadBringsBackAWorkingMainMenu) {
   PressStartOnResumeMap({1, 2, 3}, false);  // too short to hold the points
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
   EXPECT_FALSE(frame_->GetGame()->IsWindow());
   EXPECT_EQ(TraceFields("move"), (Strings{"Zazi 0 0 0 0", "Zazi 0 0 240 320"}));
   EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(Sounds(), Strings{"warn.shw"});
   Tap(142, 77);
-  EXPECT_EQ(menu_->m_menuSel, 0);
+  EXPECT_EQ(menu_->LitEntry(), 0);
 }
 
 }  // namespace

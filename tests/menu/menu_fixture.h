@@ -54,7 +54,7 @@ class FrontEndTest : public ::testing::Test {
   void LaunchToMainMenu() {
     Launch();
     Tick();
-    ASSERT_EQ(menu_->m_screen, SCREEN_MENU);
+    ASSERT_EQ(menu_->Screen(), SCREEN_MENU);
     platform::headless::ClearTrace();
   }
 

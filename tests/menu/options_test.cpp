@@ -24,7 +24,7 @@ class OptionsTest : public FrontEndTest {
   void OpenFromMenu() {
     ChooseEntry(2);
     Tick(14);
-    ASSERT_EQ(menu_->m_optPhase, kOptionsShown);
+    ASSERT_TRUE(menu_->OptionsPanelShown());
     platform::headless::ClearTrace();
   }
   void TapPanel(int px, int py) { Tap(45 + px, 50 + py); }
@@ -32,16 +32,20 @@ class OptionsTest : public FrontEndTest {
 
 TEST_F(OptionsTest, PanelSlidesInOverFourteenTicksIgnoringTaps) {
   ChooseEntry(2);
-  EXPECT_EQ(menu_->m_screen, SCREEN_OPTIONS);
-  EXPECT_EQ(menu_->m_optFrom, kOptionsFromMenu);
+  EXPECT_EQ(menu_->Screen(), SCREEN_OPTIONS);
+  platform::headless::ClearTrace();
   for (int tick = 0; tick < 13; ++tick) {
     Tick();
     TapPanel(100, 210);  // OK
-    EXPECT_EQ(menu_->m_optPhase, kOptionsSlidingIn) << tick;
+    EXPECT_FALSE(menu_->OptionsPanelShown()) << tick;
   }
+  EXPECT_TRUE(Sounds().empty());
   Tick();
-  EXPECT_EQ(menu_->m_optPhase, kOptionsShown);
-  EXPECT_EQ(menu_->m_tick, 1);
+  EXPECT_TRUE(menu_->OptionsPanelShown());
+  // Standing still, the panel is drawn again only for a tap.
+  platform::headless::ClearTrace();
+  Tick(3);
+  EXPECT_TRUE(platform::headless::TraceEvents("present").empty());
 }
 
 struct TapCase {
@@ -82,7 +86,7 @@ TEST_F(OptionsTest, HitBoxesInTheirOrder) {
     EXPECT_EQ(g_settings.nBrightOffset, c.brightOffset) << at;
     EXPECT_EQ(g_settings.nVolume, c.volume) << at;
     EXPECT_EQ(g_settings.nTimeSpeed, c.timeSpeed) << at;
-    EXPECT_EQ(menu_->m_optPhase, kOptionsShown) << at;
+    EXPECT_TRUE(menu_->OptionsPanelShown()) << at;
   }
 }
 
@@ -205,14 +209,14 @@ TEST_F(OptionsTest, OkRewritesTheFileAndSlidesBackToTheMenu) {
   EXPECT_EQ(Sounds(), Strings{"ocok.shw"});
   EXPECT_EQ(TraceFields("sleep"), Strings{"100"});
   EXPECT_EQ(ReadBytes("Config.cfg"), (std::vector<uint8_t>{1, 1, 0, 5, 0, 0, 0, 5, 0, 1, 0}));
-  EXPECT_EQ(menu_->m_optPhase, kOptionsSlidingOut);
+  EXPECT_FALSE(menu_->OptionsPanelShown());
   TapPanel(80, 207);  // ignored while sliding
   Tick(12);
-  EXPECT_EQ(menu_->m_screen, SCREEN_OPTIONS);
+  EXPECT_EQ(menu_->Screen(), SCREEN_OPTIONS);
   Tick();
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(menu_->m_optPhase, kOptionsClosed);
-  EXPECT_EQ(menu_->m_menuSel, -1);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
+  EXPECT_FALSE(menu_->OptionsPanelShown());
+  EXPECT_EQ(menu_->LitEntry(), -1);
   // Nothing selected, nothing lit ("Options" was lit as the panel came in).
   const platform::Rect& entry = g_menuRect[kEntryOptions];
   EXPECT_EQ(Shown(entry.left + 2, entry.top + 2), kMenuColour);
@@ -235,7 +239,7 @@ TEST_F(OptionsTest, OkThatCannotWriteTheFileWarnsAndStillCloses) {
   EXPECT_EQ(ReadBytes("Config.cfg"), old);
   EXPECT_EQ(g_settings.nBrightLevel, 6);
   Tick(13);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
 }
 
 TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {
@@ -246,12 +250,10 @@ TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {
   _KQPALETTE* game = display->GetCurPalette();
   menu_->KillTimer(kMenuTimerId);
   menu_->MoveWindow(0, 0, 0, 0, false);
-  menu_->m_screen = SCREEN_NONE;
   platform::headless::ClearTrace();
 
   frame_->SendMessageW(UM_SHOW_OPTIONS);
-  EXPECT_EQ(menu_->m_screen, SCREEN_OPTIONS);
-  EXPECT_EQ(menu_->m_optFrom, kOptionsFromGame);
+  EXPECT_EQ(menu_->Screen(), SCREEN_OPTIONS);
   EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
   EXPECT_EQ(Sounds(), Strings{"mncopt.shw"});
   ASSERT_NE(display->GetCurPalette(), nullptr);
@@ -260,7 +262,7 @@ TEST_F(OptionsTest, OverlayFromTheGameKeepsItsPaletteAndHandsBack) {
   TapPanel(80, 207);
   EXPECT_EQ(ReadBytes("Config.cfg").size(), 11u);
   Tick(13);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
   EXPECT_EQ(TraceFields("timer-kill"), Strings{"Zazi 10"});
   EXPECT_EQ(TraceFields("move").back(), "Zazi 0 0 0 0");
   EXPECT_EQ(display->GetCurPalette(), game);

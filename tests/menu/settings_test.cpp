@@ -30,8 +30,9 @@ class SettingsTest : public FrontEndTest {};
 TEST_F(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
   Launch();
   EXPECT_EQ(ReadBytes("Config.cfg"), kDefaultFile);
+  EXPECT_TRUE(platform::headless::TraceEvents("msgbox").empty());
   EXPECT_EQ(Current(), kDefaults);
-  EXPECT_EQ(menu_->m_screen, SCREEN_INTRO);
+  EXPECT_EQ(menu_->Screen(), SCREEN_INTRO);
 }
 
 struct ReadCase {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTest, WriteStoresFlagsAsOneByteAndValuesLittleEndian) {
   WriteBytes("Config.cfg", {0x02, 0x00, 0x07, 0x03, 0x00, 0xD8, 0xFF, 0x0A, 0x00, 0x02, 0x00});
   Launch();
-  EXPECT_TRUE(menu_->WriteSettings());
+  EXPECT_TRUE(WriteSettingsFile(menu_->Directory()));
   EXPECT_EQ(ReadBytes("Config.cfg"), (Bytes{0x01, 0x00, 0x01, 0x03, 0x00, 0xD8, 0xFF, 0x0A, 0x00, 0x02, 0x00}));
 }
 
@@ -90,7 +91,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
                                       platform::FileFaults{.failFlush = true},
                                       platform::FileFaults{.failReplace = true}}) {
     platform::InjectFileFaults(faults);
-    EXPECT_FALSE(menu_->WriteSettings());
+    EXPECT_FALSE(WriteSettingsFile(menu_->Directory()));
     platform::ClearFileFaults();
     EXPECT_EQ(ReadBytes("Config.cfg"), old);
     EXPECT_EQ(g_settings.nVolume, 9);
@@ -102,11 +103,15 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndTheSettingsInMemory) {
 TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenLeavesTheProgramRunningOnDefaults) {
   std::filesystem::create_directory(Path("Config.cfg"));
   Launch();
-  menu_->WriteSettings();
+  // Said once at start; nothing is written over it unasked.
+  EXPECT_EQ(TraceFields("msgbox"), std::vector<std::string>{"Could not read the settings!"});
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"warn.shw"});
+  EXPECT_TRUE(platform::headless::TraceEvents("write").empty());
+  EXPECT_FALSE(WriteSettingsFile(menu_->Directory()));
   EXPECT_TRUE(std::filesystem::is_directory(Path("Config.cfg")));
   EXPECT_EQ(Current(), kDefaults);
   Tick();
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), std::filesystem::directory_iterator()), 1);
 }
 

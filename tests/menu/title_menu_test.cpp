@@ -1,3 +1,4 @@
+#include "menu/map_layout.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -16,8 +17,8 @@ TEST_F(TitleTest, IntroPlaysItsSoundMosaicAndSlideThenShowsTheMenu) {
   EXPECT_EQ(TraceFields("sleep"), sleeps);
   // Seven mosaic frames, the clear frame, 23 slide frames, the menu.
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 32u);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(menu_->m_menuSel, -1);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
+  EXPECT_EQ(menu_->LitEntry(), -1);
 
   platform::headless::ClearTrace();
   Tick();
@@ -51,18 +52,18 @@ TEST_F(MainMenuTest, RectanglesIncludeTheirLeftAndTopEdgesOnly) {
       {235, 222, 5}, {200, 223, -1}, {100, 150, -1},
   };
   for (const HitCase& c : cases) {
-    menu_->m_menuSel = -1;
+    menu_->ShowMainMenu();
     platform::headless::ClearTrace();
     Tap(c.x, c.y);
-    EXPECT_EQ(menu_->m_menuSel, c.entry) << c.x << "," << c.y;
+    EXPECT_EQ(menu_->LitEntry(), c.entry) << c.x << "," << c.y;
     EXPECT_EQ(Sounds(), Strings{c.entry < 0 ? "mncgenb.shw" : "mncgen.shw"}) << c.x << "," << c.y;
-    EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+    EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
   }
 }
 
 TEST_F(MainMenuTest, LightingCopiesOnlyTheEntrysRectangleFromTheLitPicture) {
   Tap(150, 130);
-  ASSERT_EQ(menu_->m_menuSel, 2);
+  ASSERT_EQ(menu_->LitEntry(), 2);
   EXPECT_EQ(Shown(142, 128), kLitColour);
   EXPECT_EQ(Shown(235, 148), kLitColour);
   EXPECT_EQ(Shown(236, 128), kMenuColour);
@@ -78,8 +79,8 @@ TEST_F(MainMenuTest, LightingCopiesOnlyTheEntrysRectangleFromTheLitPicture) {
 TEST_F(MainMenuTest, AnotherEntryOnlyMovesTheLight) {
   Tap(142, 153);
   Tap(142, 177);
-  EXPECT_EQ(menu_->m_menuSel, 4);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->LitEntry(), 4);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
   EXPECT_EQ(Sounds(), (Strings{"mncgen.shw", "mncgen.shw"}));
 }
 
@@ -87,8 +88,8 @@ TEST_F(MainMenuTest, ResumeWithoutASaveWarnsAndStaysLit) {
   ChooseEntry(1);
   Tap(142, 102);
   EXPECT_EQ(Sounds(), (Strings{"mncgen.shw", "warn.shw", "warn.shw"}));
-  EXPECT_EQ(menu_->m_menuSel, 1);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->LitEntry(), 1);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
 }
 
 TEST_F(MainMenuTest, NewOutingMosaicsIntoTheMap) {
@@ -96,19 +97,20 @@ TEST_F(MainMenuTest, NewOutingMosaicsIntoTheMap) {
   EXPECT_EQ(Sounds(), (Strings{"mncgen.shw", "scmain.shw"}));
   EXPECT_EQ(platform::headless::TraceEvents("present").size(), 1u + 14u);
   EXPECT_TRUE(platform::headless::TraceEvents("sleep").empty());
-  EXPECT_EQ(menu_->m_screen, SCREEN_MAP_NEW);
-  EXPECT_EQ(menu_->m_menuSel, -1);
-  EXPECT_EQ(menu_->m_tick, 0);
-  EXPECT_FALSE(HoldsPixels(menu_->m_menuBack));
-  EXPECT_FALSE(HoldsPixels(menu_->m_menuLit));
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_NEW);
+  EXPECT_EQ(menu_->LitEntry(), -1);
+  // The way back reads the menu's pictures afresh (the title is absent here).
+  platform::headless::ClearTrace();
+  Tap(map_layout::kBackButton.left, map_layout::kBackButton.top);
+  EXPECT_EQ(TraceFields("read"), (Strings{"mmb01.shk", "mmb01p.shk"}));
 }
 
 TEST_F(MainMenuTest, ResumeWithASaveMosaicsIntoTheResumeMap) {
   WriteBytes("savedata.dat", {0, 0, 0, 0, 0, 0, 0, 0});
   ChooseEntry(1);
   EXPECT_EQ(Sounds(), (Strings{"mncgen.shw", "scmain.shw"}));
-  EXPECT_EQ(menu_->m_screen, SCREEN_MAP_LOAD);
-  EXPECT_EQ(menu_->m_menuSel, -1);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MAP_LOAD);
+  EXPECT_EQ(menu_->LitEntry(), -1);
 }
 
 struct EntryCase {
@@ -128,28 +130,29 @@ TEST_F(MainMenuTest, EntriesTwoToFive) {
     menu_->ShowMainMenu();
     platform::headless::ClearTrace();
     ChooseEntry(c.entry);
-    EXPECT_EQ(menu_->m_screen, c.screen) << c.entry;
+    EXPECT_EQ(menu_->Screen(), c.screen) << c.entry;
     EXPECT_EQ(Sounds(), (Strings{"mncgen.shw", c.sound})) << c.entry;
-    EXPECT_EQ(menu_->m_menuSel, -1);
+    EXPECT_EQ(menu_->LitEntry(), -1);
   }
-  EXPECT_EQ(menu_->m_creditsEnd, kCreditsToExit);
-  EXPECT_EQ(menu_->m_creditsPhase, kCreditsFadeOut);
-  // Quitting releases the menu's pictures at once.
-  EXPECT_FALSE(HoldsPixels(menu_->m_menuBack));
+  // "Quit" runs the credits, fading the menu from the first tick (their end is
+  // the credits' own test).
+  platform::headless::ClearTrace();
+  Tick();
+  EXPECT_EQ(platform::headless::TraceEvents("present").size(), 1u);
+  EXPECT_EQ(menu_->Screen(), SCREEN_CREDITS);
 }
 
 TEST_F(MainMenuTest, ShowMainMenuAfterAnOutingRestoresTheWindowAndTheTimer) {
   Tap(142, 153);
   menu_->KillTimer(kMenuTimerId);
   menu_->MoveWindow(0, 0, 0, 0, false);
-  menu_->m_screen = SCREEN_NONE;
   platform::headless::ClearTrace();
 
   menu_->ShowMainMenu();
   EXPECT_EQ(TraceFields("move"), Strings{"Zazi 0 0 240 320"});
   EXPECT_EQ(TraceFields("timer"), Strings{"Zazi 10 90"});
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
-  EXPECT_EQ(menu_->m_menuSel, -1);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
+  EXPECT_EQ(menu_->LitEntry(), -1);
   EXPECT_EQ(Shown(142, 153), kMenuColour);
 }
 

@@ -1,4 +1,5 @@
 #include "menu_fixture.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ TEST_F(WindowTest, InitShowsWhiteSetsTheVolumeAndStartsTheTimer) {
   EXPECT_EQ(TraceFields("create"), (std::vector<std::string>{"Tidewick", "Zazi"}));
   EXPECT_EQ(TraceFields("timer"), std::vector<std::string>{"Zazi 10 90"});
   EXPECT_EQ(TraceFields("volume"), std::vector<std::string>{"7fff7fff"});
-  EXPECT_EQ(menu_->m_screen, SCREEN_INTRO);
+  EXPECT_EQ(menu_->Screen(), SCREEN_INTRO);
   ASSERT_EQ(platform::headless::TraceEvents("present").size(), 1u);
   EXPECT_EQ(Shown(0, 0), 0xFFFF);
   EXPECT_EQ(Shown(239, 319), 0xFFFF);
@@ -26,50 +27,59 @@ TEST_F(WindowTest, TitleSequenceRunsAtTheFirstTickOfTimerTen) {
   platform::headless::ClearTrace();
   menu_->OnTimer(11);
   EXPECT_TRUE(platform::headless::TraceLines().empty());
-  EXPECT_EQ(menu_->m_screen, SCREEN_INTRO);
+  EXPECT_EQ(menu_->Screen(), SCREEN_INTRO);
 
   // Through the platform's own timer: the first tick comes 90 ms after start.
   platform::headless::Wait(89);
-  EXPECT_EQ(menu_->m_screen, SCREEN_INTRO);
+  EXPECT_EQ(menu_->Screen(), SCREEN_INTRO);
   platform::headless::Wait(1);
-  EXPECT_EQ(menu_->m_screen, SCREEN_MENU);
+  EXPECT_EQ(menu_->Screen(), SCREEN_MENU);
 }
 
 TEST_F(WindowTest, TapsDoNothingWithoutAScreenThatTakesThem) {
   Launch();
-  for (int32_t screen : {SCREEN_NONE, SCREEN_INTRO, SCREEN_BUSY}) {
-    menu_->m_screen = screen;
+  // During the title sequence (before the first tick), then after the end.
+  for (bool shutDown : {false, true}) {
+    if (shutDown) menu_->ShutDown();
+    const int32_t screen = menu_->Screen();
     platform::headless::ClearTrace();
     for (const platform::Rect& entry : g_menuRect) Tap(entry.left, entry.top);
     Tap(10, 10);
     EXPECT_TRUE(platform::headless::TraceLines().empty()) << screen;
-    EXPECT_EQ(menu_->m_screen, screen);
-    EXPECT_EQ(menu_->m_menuSel, -1);
+    EXPECT_EQ(menu_->Screen(), screen);
+    EXPECT_EQ(menu_->LitEntry(), -1);
   }
 }
 
 TEST_F(WindowTest, EffectsPlayOnceAndLoopsRepeatOrStop) {
-  Launch();
-  platform::headless::ClearTrace();
-  menu_->PlayEffectFile(L"mncgen.shw");
-  menu_->PlayLoop(menu_->FilePath(L"cred.shw").c_str());
-  menu_->PlayLoop(nullptr);
+  MenuStage stage(platform::ProgramDirectory());
+  stage.PlayEffect(L"mncgen.shw");
+  stage.PlayLoop(L"cred.shw");
+  stage.PlayLoop(nullptr);
   EXPECT_EQ(TraceFields("sound"), (std::vector<std::string>{"mncgen.shw 0x1", "cred.shw 0x9", "- 0x9"}));
 }
 
-TEST_F(WindowTest, ShutDownStopsTheTimerAndReleasesTheBackBuffer) {
+TEST_F(WindowTest, ShutDownStopsTheTimerAndNothingShowsAfterwards) {
   Launch();
   platform::headless::ClearTrace();
   menu_->ShutDown();
-  EXPECT_EQ(menu_->m_screen, SCREEN_NONE);
-  EXPECT_EQ(menu_->m_pBack, nullptr);
-  EXPECT_EQ(menu_->m_pBmpProc, nullptr);
+  EXPECT_EQ(menu_->Screen(), SCREEN_NONE);
   EXPECT_EQ(TraceFields("timer-kill"), std::vector<std::string>{"Zazi 10"});
-  // Nothing is drawn or faded through the released objects afterwards.
-  menu_->m_screen = SCREEN_MENU;
   Tick();
-  menu_->AdjustBrightness(&menu_->m_title, 0, 0);
-  menu_->m_screen = SCREEN_NONE;
+  EXPECT_TRUE(platform::headless::TraceEvents("present").empty());
+}
+
+TEST_F(WindowTest, AClosedStageDrawsAndFadesNothing) {
+  MenuStage stage(platform::ProgramDirectory());
+  ASSERT_TRUE(stage.Open(nullptr));
+  ASSERT_NE(stage.Back(), nullptr);
+  stage.Close();
+  EXPECT_EQ(stage.Back(), nullptr);
+  _KQBMP picture;
+  stage.LoadPlain(&picture, L"mmb01.shk", 0, 0);
+  stage.AdjustBrightness(&picture, 0, 0);
+  stage.Fade(&picture, 40, 0, 0);
+  stage.Present();
 }
 
 }  // namespace

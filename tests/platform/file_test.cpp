@@ -173,11 +173,18 @@ TEST_F(FileTest, ANewFileNeverWritesThroughWhatHeldItsName) {
   EXPECT_TRUE(fs::is_directory(dir / "folder.new"));
 }
 
-TEST(Utf8Test, RoundTripsWideText) {
-  const std::wstring text = L"Tidewick \u00e9\u4e2d\U0001F41F";
-  EXPECT_EQ(platform::FromUtf8(platform::ToUtf8(text)), text);
-  EXPECT_EQ(platform::FromUtf8("\xff" "a"), L"\uFFFD" L"a");
-  EXPECT_EQ(platform::FromUtf8("\xe4\xb8"), L"\uFFFD\uFFFD");
+// Two exclusive opens of one file never both hold it; a plain open is not kept out.
+TEST_F(FileTest, AnExclusiveOpenKeepsOutAnotherUntilClosed) {
+  Put("savedata.dat", "save");
+  platform::File first;
+  ASSERT_TRUE(first.Open(Path("savedata.dat"), platform::File::Mode::kRead, true));
+  platform::File second;
+  EXPECT_FALSE(second.Open(Path("savedata.dat"), platform::File::Mode::kReadWrite, true));
+  EXPECT_FALSE(second.IsOpen());
+  EXPECT_TRUE(second.Open(Path("savedata.dat"), platform::File::Mode::kRead));
+  second.Close();
+  first.Close();
+  EXPECT_TRUE(second.Open(Path("savedata.dat"), platform::File::Mode::kRead, true));
 }
 
 }  // namespace

@@ -15,22 +15,12 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/system.h"
+#include "no_frame.h"
 #include "temp_dir.h"
 #include "trace_fields.h"
 
+using tidewick::test::NoFrame;
 using tidewick::test::Sounds;
-
-// No frame around the window: nothing to hand over to, and a display only when a test gives one.
-class NoFrame : public FrameServices {
- public:
-  CKQLib* GetDisplay() override { return display; }
-  int NewGame(int, int) override { return 0; }
-  bool ReadSave() override { return false; }
-  int LoadGame(int, int) override { return 0; }
-  void CloseOptions() override {}
-
-  CKQLib* display = nullptr;
-};
 
 class PlayTest : public ::testing::Test {
  protected:

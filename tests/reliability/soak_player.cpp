@@ -28,7 +28,7 @@ void SoakPlayer::StrayTap(bool mayLeaveTheMap) {
   do {
     x = Roll(240);
     y = Roll(320);
-  } while ((!InOuting() && Menu().m_screen == SCREEN_MENU && InQuitEntry(x, y)) ||
+  } while ((!InOuting() && Menu().Screen() == SCREEN_MENU && InQuitEntry(x, y)) ||
            (!mayLeaveTheMap && InMapExitCorner(x, y)));
   ++counts_.strayTaps;
   headless::Tap(x, y);
@@ -44,7 +44,7 @@ void SoakPlayer::Step() {
 }
 
 void SoakPlayer::FrontEndStep() {
-  switch (Menu().m_screen) {
+  switch (Menu().Screen()) {
     case SCREEN_MENU: MainMenuStep(); break;
     case SCREEN_MAP_NEW: MapStep(true); break;
     case SCREEN_MAP_LOAD: MapStep(false); break;
@@ -85,7 +85,7 @@ void SoakPlayer::MapStep(bool newOuting) {
 }
 
 void SoakPlayer::OptionsStep() {
-  if (Menu().m_optPhase == kOptionsShown) {
+  if (Menu().OptionsPanelShown()) {
     const int pick = Roll(100);
     if (pick < 25) {
       TapAt(kOptionsOk);

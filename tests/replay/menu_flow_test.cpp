@@ -35,17 +35,17 @@ class MenuFlowTest : public tidewick::test::ProgramFixture {
   static void Ticks(int count) { platform::headless::Wait(kTickMs * count); }
   // Ticks until the front end leaves the screen; false when it stays too long.
   bool TicksWhile(int32_t screen, int maxTicks) {
-    for (int i = 0; i < maxTicks && Menu().m_screen == screen; ++i) Ticks(1);
-    return Menu().m_screen != screen;
+    for (int i = 0; i < maxTicks && Menu().Screen() == screen; ++i) Ticks(1);
+    return Menu().Screen() != screen;
   }
   // The same in small steps, so that an outing just started has not ticked yet.
   bool WaitWhile(int32_t screen, int maxMs) {
-    for (int ms = 0; ms < maxMs && Menu().m_screen == screen; ms += 10) platform::headless::Wait(10);
-    return Menu().m_screen != screen;
+    for (int ms = 0; ms < maxMs && Menu().Screen() == screen; ms += 10) platform::headless::Wait(10);
+    return Menu().Screen() != screen;
   }
   void ToMainMenu() {
     Ticks(1);
-    ASSERT_EQ(Menu().m_screen, SCREEN_MENU);
+    ASSERT_EQ(Menu().Screen(), SCREEN_MENU);
   }
   static void ChooseEntry(int entry) {
     const platform::Rect& rect = g_menuRect[entry];
@@ -78,7 +78,7 @@ TEST_F(MenuFlowTest, TitleSequenceRunsAtTheFirstTickAndEndsOnTheMenu) {
   EXPECT_EQ(sounds[0], "90 sound itrbk.shw 0x1");
   // 7 mosaic frames of 150 ms and 23 slide frames of 90 ms: the menu at 3.21 s.
   EXPECT_EQ(TimeOf(TraceEvents("present").back()), 90u + 7 * 150 + 23 * 90);
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
   Shot("main");
   // The ticks that fell due meanwhile come as one; then one frame a tick.
   Ticks(1);
@@ -92,7 +92,7 @@ TEST_F(MenuFlowTest, NewOutingFromTheMapWithTheDefaults) {
   platform::headless::Tap(160, 85);
   Shot("lit");
   platform::headless::Tap(160, 85);
-  ASSERT_EQ(Menu().m_screen, SCREEN_MAP_NEW);
+  ASSERT_EQ(Menu().Screen(), SCREEN_MAP_NEW);
   Ticks(12);
   Shot("map-new");
   platform::headless::ClearTrace();
@@ -102,7 +102,7 @@ TEST_F(MenuFlowTest, NewOutingFromTheMapWithTheDefaults) {
   // Five ticks from the tap to the hand-over, with the button drawn pressed
   // and released, then the outing's loading screen.
   EXPECT_EQ(TraceEvents("present").size(), 3u);
-  EXPECT_EQ(Menu().m_screen, SCREEN_NONE);
+  EXPECT_EQ(Menu().Screen(), SCREEN_NONE);
   ASSERT_EQ(Count("move", "Zazi 0 0 0 0"), 1u);
   const uint32_t handedOver = TimeOf(TraceEvents("move").front());
   EXPECT_GT(handedOver - tapped, 4u * kTickMs);
@@ -119,7 +119,7 @@ TEST_F(MenuFlowTest, ResumeFromASaveStartsTheSavedOuting) {
   WriteSave({0x19, 0, 0, 0, 0x1F, 0, 0, 0, 1, 0, 0, 0, 0x58, 0, 0, 0, 2, 0, 0, 0});
   ToMainMenu();
   ChooseEntry(1);
-  ASSERT_EQ(Menu().m_screen, SCREEN_MAP_LOAD);
+  ASSERT_EQ(Menu().Screen(), SCREEN_MAP_LOAD);
   Ticks(3);
   Shot("map-resume");
   platform::headless::Tap(210, 250);  // midnight
@@ -138,14 +138,14 @@ TEST_F(MenuFlowTest, OptionsFromTheMenuSlideInAndOutAndWriteTheFile) {
   ToMainMenu();
   ChooseEntry(2);
   Ticks(14);
-  ASSERT_EQ(Menu().m_optPhase, kOptionsShown);
+  ASSERT_TRUE(Menu().OptionsPanelShown());
   platform::headless::Tap(45 + 175, 50 + 110);  // volume up
   Shot("options");
   platform::headless::ClearTrace();
   platform::headless::Tap(45 + 100, 50 + 215);  // OK
   EXPECT_EQ(Count("write", "Config.cfg.new"), 1u);
   ASSERT_TRUE(TicksWhile(SCREEN_OPTIONS, 20));
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
   std::ifstream config(Dir().PathUtf8() + "Config.cfg", std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(config), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 1, 0, 5, 0, 0, 0, 6, 0, 1, 0}));
@@ -166,12 +166,12 @@ TEST_F(MenuFlowTest, OptionsOverARunningOutingPauseItOnceAndHandBack) {
   platform::headless::Tap(200, 10);   // the menu tab
   platform::headless::Wait(100);
   platform::headless::Tap(200, 180);  // its options item
-  EXPECT_EQ(Menu().m_screen, SCREEN_OPTIONS);
+  EXPECT_EQ(Menu().Screen(), SCREEN_OPTIONS);
   Ticks(14);
   Shot("options-over-game");
   platform::headless::Tap(45 + 100, 50 + 215);
   Ticks(13);
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
   EXPECT_EQ(Count("timer-kill", "#0 99"), 1u);
   EXPECT_EQ(Count("timer", "#0 99 50"), 1u);
   EXPECT_EQ(Count("timer-kill", "Zazi 10"), 1u);
@@ -193,15 +193,15 @@ TEST_F(MenuFlowTest, QuittingAnOutingBringsBackTheMenuWithNothingLit) {
   platform::headless::Wait(100);
   platform::headless::ClearTrace();
   platform::headless::Tap(220, 265);  // the in-game menu's quit
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
-  EXPECT_EQ(Menu().m_menuSel, -1);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
+  EXPECT_EQ(Menu().LitEntry(), -1);
   EXPECT_EQ(Count("move", "Zazi 0 0 240 320"), 1u);
   EXPECT_EQ(Count("timer", "Zazi 10 90"), 1u);
   Ticks(1);
   Shot("after-outing");
   // And the menu takes taps again.
   ChooseEntry(0);
-  EXPECT_EQ(Menu().m_screen, SCREEN_MAP_NEW);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MAP_NEW);
 }
 
 TEST_F(MenuFlowTest, CreditsLeftToRunReturnToTheMenu) {
@@ -211,7 +211,7 @@ TEST_F(MenuFlowTest, CreditsLeftToRunReturnToTheMenu) {
   Ticks(120);
   Shot("credits");
   ASSERT_TRUE(TicksWhile(SCREEN_CREDITS, 600));
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
   EXPECT_EQ(Sounds(), (Strings{"cred.shw", "-"}));
   Shot("after-credits");
 }
@@ -224,7 +224,7 @@ TEST_F(MenuFlowTest, CreditsSkippedReturnToTheMenu) {
   platform::headless::Tap(60, 60);
   EXPECT_EQ(Sounds(), Strings{"-"});
   ASSERT_TRUE(TicksWhile(SCREEN_CREDITS, 40));
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
   ChooseEntry(4);
   Ticks(1);
   Shot("help-1");
@@ -232,7 +232,7 @@ TEST_F(MenuFlowTest, CreditsSkippedReturnToTheMenu) {
   Ticks(1);
   Shot("help-2");
   platform::headless::Tap(60, 60);
-  EXPECT_EQ(Menu().m_screen, SCREEN_MENU);
+  EXPECT_EQ(Menu().Screen(), SCREEN_MENU);
 }
 
 TEST_F(MenuFlowTest, QuitRunsTheCreditsThenEndsTheProgram) {

@@ -26,7 +26,7 @@ class PlayOutingTest : public tidewick::test::ProgramFixture {
     Frame()->GetMenu()->KillTimer(kMenuTimerId);
     Frame()->GetMenu()->MoveWindow(0, 0, 0, 0, false);
     platform::headless::ClearTrace();
-    ASSERT_EQ(Frame()->NewGame(0, 18), 1);
+    ASSERT_EQ(Frame()->Desk().NewGame(0, 18), 1);
   }
 
   CGameWnd& Game() { return *Frame()->GetGame(); }

@@ -26,8 +26,8 @@ class SaveResumeTest : public tidewick::test::ProgramFixture {
 
   // Lets the front end run until it shows the screen; false when it does not come in time.
   bool WaitForScreen(int32_t screen, int maxTicks) {
-    for (int i = 0; i < maxTicks && Menu().m_screen != screen; ++i) platform::headless::Wait(kMenuTickMs);
-    return Menu().m_screen == screen;
+    for (int i = 0; i < maxTicks && Menu().Screen() != screen; ++i) platform::headless::Wait(kMenuTickMs);
+    return Menu().Screen() == screen;
   }
 
   // A tired fish on the line at the angler's feet: the play loop lands it and shows it caught.
@@ -62,7 +62,7 @@ TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
   // As the map does before it starts an outing.
   Menu().KillTimer(kMenuTimerId);
   Menu().MoveWindow(0, 0, 0, 0, false);
-  ASSERT_EQ(Frame()->NewGame(0, 18), 1);
+  ASSERT_EQ(Frame()->Desk().NewGame(0, 18), 1);
   platform::headless::Wait(kTickMs);
 
   LandFish(1, 31);

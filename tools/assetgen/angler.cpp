@@ -1,19 +1,27 @@
-// The angler, seen from behind on the near bank: 31 sprites on one 120 x 100
-// canvas (scene columns 240..359, rows 220..319). The game draws the rod from
-// the "rod base" upwards before the sprite, so the hands sit on that point.
-// A rim of near-white light on the hat, shoulder and arms keeps the figure
-// readable when the night subtracts most of its colour.
+// The angler, seen from behind on the near bank: 31 sprites on one 240 x 220
+// canvas (scene columns 180..419, rows 100..319), the figure in the middle of
+// its lowest 100 rows and, round it, only the moonlit rim along the rod where
+// the game draws the rod the same every time. The game draws the rod before
+// the sprite, so each sprite puts one hand on the butt and the other a third of
+// the way up the rod the game draws with that sprite, the body hiding the rod
+// behind it. A rim of near-white light on the hat, shoulder, arms and along the
+// rod keeps the figure readable when the night subtracts most of its colour.
 #include <cmath>
 #include <string>
 
 #include "draw.h"
 #include "families.h"
 #include "palettes.h"
+#include "rod_geometry.h"
 
 namespace assetgen {
 
 namespace {
+// The figure's own area, the lowest rows of the sprite; coordinates below are in it.
 constexpr int kWidth = 120, kHeight = 100;
+// Rows of the sprite above the figure and columns either side of it, for the
+// rim along the upper rod.
+constexpr int kAbove = 120, kSide = 60;
 
 struct Point {
   double x, y;
@@ -32,7 +40,8 @@ constexpr Colour kShirtShade = Rgb8(46, 70, 112);
 constexpr Colour kVest = Rgb8(150, 138, 88);
 constexpr Colour kVestLit = Rgb8(186, 172, 116);
 constexpr Colour kVestShade = Rgb8(104, 94, 60);
-constexpr Colour kSkin = Rgb8(228, 178, 138);
+constexpr Colour kSkin = Rgb8(240, 204, 176);  // fair: the night leaves it brown, not red
+constexpr Colour kGlove = Rgb8(234, 230, 216);  // pale cotton: not red at night; the hands alone, the tests find them by it
 constexpr Colour kHat = Rgb8(232, 210, 146);  // pale straw: it stays faintly lit at night
 constexpr Colour kHatShade = Rgb8(170, 146, 90);
 constexpr Colour kRim = Rgb8(255, 246, 218);
@@ -72,10 +81,10 @@ void Hand(cairo_t* cr, Point at) {
   SetColour(cr, ink::kOutline);
   cairo_fill(cr);
   cairo_arc(cr, at.x, at.y, 4, 0, 2 * kPi);
-  SetColour(cr, kSkin);
+  SetColour(cr, kGlove);
   cairo_fill(cr);
   cairo_arc(cr, at.x - 1.2, at.y - 1.2, 1.6, 0, 2 * kPi);
-  SetColour(cr, Shade(kSkin, 1.25));
+  SetColour(cr, ink::kWhite);
   cairo_fill(cr);
 }
 
@@ -187,10 +196,87 @@ void Figure(cairo_t* cr, const Pose& pose) {
   Hand(cr, pose.rightHand);
 }
 
-void Bait(cairo_t* cr, Point at) {
-  cairo_arc(cr, at.x - 2, at.y - 5, 2.5, 0, 2 * kPi);
-  SetColour(cr, Rgb8(240, 220, 170));
+// The figure over what the sprite shows above it (nothing, or the rod's rim).
+void WriteSprite(Pack& pack, const std::string& file, const Canvas& figure, const Canvas* above = nullptr) {
+  Canvas sprite(kWidth + 2 * kSide, kAbove + kHeight);
+  if (above != nullptr) sprite.Paste(*above, 0, 0, sprite.width(), sprite.height(), 0, 0);
+  cairo_set_source_surface(sprite.cr(), figure.surface(), kSide, kAbove);
+  cairo_paint(sprite.cr());
+  pack.Image(file, ToKeyed16(sprite, kKeyBlue));
+}
+
+// A float and its bait lying on the bank where the game ends the line before the cast.
+void FloatOnTheBank(cairo_t* cr, Point at) {
+  cairo_move_to(cr, at.x - 6, at.y + 1);
+  cairo_line_to(cr, at.x + 3, at.y - 2);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColour(cr, ink::kOutline);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 1.6);
+  SetColour(cr, ink::kFloatRed);
+  cairo_stroke(cr);
+  cairo_arc(cr, at.x + 5, at.y - 2.5, 1.6, 0, 2 * kPi);
+  SetColour(cr, Rgb8(250, 240, 210));
   cairo_fill(cr);
+}
+
+// The hands on the rod: one just above the butt, where the whole fist still
+// shows on the canvas, the other a third of the way up, or as far up as stays
+// on the canvas. Each hand goes to the nearer shoulder's arm.
+struct Grip {
+  Point lower, upper;
+};
+
+Grip GripOn(const std::vector<Point>& rod) {
+  auto inside = [](Point p, double margin) {
+    return p.x >= margin && p.x <= kWidth - 1 - margin && p.y >= margin && p.y <= kHeight - 1 - margin;
+  };
+  std::size_t low = 0;
+  while (low + 1 < rod.size() && !inside(rod[low], 4)) ++low;
+  std::size_t high = std::max(low, rod.size() / 3);
+  while (high > low && !inside(rod[high], 5)) --high;
+  return {rod[low], rod[high]};
+}
+
+Pose Holding(double lean, double twist, const Grip& grip) {
+  const double cx = 60 + lean;
+  const Point left{cx - 19, 50}, right{cx + 19, 50};
+  auto reach = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const bool crossed = reach(left, grip.lower) + reach(right, grip.upper) < reach(right, grip.lower) + reach(left, grip.upper);
+  return crossed ? Pose{lean, grip.upper, grip.lower, twist} : Pose{lean, grip.lower, grip.upper, twist};
+}
+
+std::vector<Point> Middles(const std::vector<RodRow>& rows) {
+  std::vector<Point> points;
+  for (const RodRow& row : rows) points.push_back({row.Middle(), static_cast<double>(row.y)});
+  return points;
+}
+
+// Moonlight along the rod's upper left edge, where the body does not hide
+// it, on a canvas of the whole sprite: up to its top where the game draws the
+// rod the same every time, only beside the figure where the pull bends it.
+enum class Rim { kWholeRod, kBesideFigure };
+void RodRim(Canvas& sprite, const std::vector<RodRow>& rows, Rim reach) {
+  cairo_t* cr = sprite.cr();
+  SetColour(cr, kRim);
+  const int top = reach == Rim::kWholeRod ? -kAbove : 0;
+  for (const RodRow& row : rows) {
+    if (row.y < top || row.y >= kHeight) continue;
+    cairo_rectangle(cr, row.left - 1 + kSide, row.y + kAbove, 1, 1);
+  }
+  cairo_fill(cr);
+}
+
+// A sprite drawn over the rod the game draws for it.
+void AnglerOnRod(Pack& pack, const std::string& file, const RodPose& rod, double lean, double twist,
+                 bool floatOnBank, Rim rim) {
+  Canvas figure(kWidth, kHeight), above(kWidth + 2 * kSide, kAbove + kHeight);
+  const std::vector<RodRow> rows = RodRows(rod);
+  RodRim(above, rows, rim);
+  if (floatOnBank) FloatOnTheBank(figure.cr(), {15, 95});
+  Figure(figure.cr(), Holding(lean, twist, GripOn(Middles(rows))));
+  WriteSprite(pack, file, figure, &above);
 }
 
 // A fish swinging on the line, head up: olive back, silver flank, forked tail.
@@ -237,55 +323,45 @@ void LandedFish(cairo_t* cr, Point mouth, double swing, double size) {
   cairo_restore(cr);
 }
 
-void WriteSprite(Pack& pack, const std::string& file, const Canvas& canvas) {
-  pack.Image(file, ToKeyed16(canvas, kKeyBlue));
-}
 }  // namespace
 
 void DrawAngler(Pack& pack) {
-  // Casting: the rod hand stays on (80, 80) while the shoulders wind the rod
-  // back over the right shoulder and whip it forward; the other hand holds the
-  // bait at (15, 95) until the release and then follows through.
-  const double twists[8] = {0, 0.25, 0.55, 0.85, 1.0, 0.4, -0.4, -0.8};
-  const double leans[8] = {0, 2, 4, 6, 7, 2, -4, -7};
-  for (int step = 0; step < 8; ++step) {
-    Canvas canvas(kWidth, kHeight);
-    const Point bait = step < 7 ? Point{15, 95} : Point{36, 74};
-    Figure(canvas.cr(), {leans[step], {80, 80}, bait, twists[step]});
-    if (step < 7) Bait(canvas.cr(), bait);
-    WriteSprite(pack, "throw" + std::to_string(step) + ".shk", canvas);
-  }
-  // Lowering the rod: the hands slide down to the bottom edge.
-  const double downHandX[8] = {50, 40, 30, 30, 30, 30, 30, 30};
-  for (int step = 0; step < 8; ++step) {
-    Canvas canvas(kWidth, kHeight);
-    const Point hands{downHandX[step], 100};
-    Figure(canvas.cr(), {-2.0 - std::fmin(step, 5) * 0.6, hands, {hands.x - 6, 97}, -0.1 * std::fmin(step, 3)});
-    WriteSprite(pack, "down" + std::to_string(step) + ".shk", canvas);
-  }
-  // Fighting: four leans following the pull; only the first of each three is
-  // ever drawn, the others are shipped as the same pose.
-  const Pose fights[4] = {{-10, {25, 60}, {31, 70}, -0.5}, {-4, {40, 57}, {45, 67}, -0.2}, {2, {50, 57}, {54, 67}, 0.2},
-                          {9, {70, 57}, {73, 67}, 0.5}};
+  // Casting: the game whips the rod from (80, 80), bending it further left
+  // each frame; the angler turns and leans into the bend with it. Before the
+  // release the line runs to the float lying on the bank.
+  for (int step = 0; step < 7; ++step)
+    AnglerOnRod(pack, "throw" + std::to_string(step) + ".shk", {80, 80, step, static_cast<double>(step), 180},
+                -1.6 * step, -0.11 * step, true, Rim::kWholeRod);
+  // The last frame stays up while the line flies out, the whip spent (no
+  // curve) and the bend growing from 7 to 16: held for the middle of that.
+  AnglerOnRod(pack, "throw7.shk", {80, 80, 12, 0.0, 180}, -9, -0.6, false, Rim::kBesideFigure);
+  // Lowering the rod to rest: its butt slides from column 50 down to 30 on the bottom edge.
+  const int downButt[8] = {50, 40, 30, 30, 30, 30, 30, 30};
+  for (int step = 0; step < 8; ++step)
+    AnglerOnRod(pack, "down" + std::to_string(step) + ".shk", {downButt[step], 100, 60, 0.0, 165},
+                -8.0 - std::fmin(step, 5) * 1.2, -0.1 * std::fmin(step, 3), false, Rim::kWholeRod);
+  // Fighting: four leans following the pull, on the rod as the game bends it
+  // for a fish straight out in front of the pose with the pen held still; only
+  // the first of each three is ever drawn, the others are the same pose.
+  const RodPose fights[4] = {{25, 60, 60, 5.0, 180}, {40, 57, 60, 1.0, 180}, {50, 57, 60, -1.0, 180},
+                             {70, 57, 60, -5.0, 180}};
+  const double fightLeans[4] = {-10, -4, 2, 9}, fightTwists[4] = {-0.5, -0.2, 0.2, 0.5};
   for (int pose = 0; pose < 4; ++pose)
-    for (int variant = 0; variant < 3; ++variant) {
-      Canvas canvas(kWidth, kHeight);
-      Figure(canvas.cr(), fights[pose]);
-      WriteSprite(pack, "player" + std::to_string(pose) + std::to_string(variant) + ".shk", canvas);
-    }
+    for (int variant = 0; variant < 3; ++variant)
+      AnglerOnRod(pack, "player" + std::to_string(pose) + std::to_string(variant) + ".shk", fights[pose],
+                  fightLeans[pose], fightTwists[pose], false, Rim::kBesideFigure);
   // Landing: the game draws no rod or line here, so the rod, the line and a fish
   // are painted in: the rod sweeps up and back, the fish swings out of the
   // water and in towards the angler's free hand.
   const Point tips[3] = {{4, 4}, {22, 1}, {58, 1}};
   const Point fish[3] = {{16, 54}, {16, 26}, {34, 22}};
   const double swings[3] = {0.15, -0.2, -0.45};
-  const Point hands[3] = {{68, 66}, {66, 54}, {70, 44}};
-  const Point freeHands[3] = {{52, 80}, {44, 70}, {38, 56}};
+  const Point butts[3] = {{68, 72}, {66, 60}, {70, 50}};
   for (int frame = 0; frame < 3; ++frame) {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
     for (auto [width, colour] : {std::pair{3.0, ink::kOutline}, std::pair{1.0, kRim}}) {
-      cairo_move_to(cr, hands[frame].x, hands[frame].y + 6);
+      cairo_move_to(cr, butts[frame].x, butts[frame].y);
       cairo_line_to(cr, tips[frame].x, tips[frame].y);
       cairo_set_line_width(cr, width);
       SetColour(cr, colour);
@@ -302,7 +378,10 @@ void DrawAngler(Pack& pack) {
       cairo_fill(cr);
     }
     LandedFish(cr, fish[frame], swings[frame], 1.0 + 0.1 * frame);
-    Figure(cr, {-3.0 + 2 * frame, hands[frame], freeHands[frame], -0.3 + 0.3 * frame});
+    const Point butt = butts[frame], tip = tips[frame];
+    const Grip grip{{butt.x + (tip.x - butt.x) * 0.06, butt.y + (tip.y - butt.y) * 0.06},
+                    {butt.x + (tip.x - butt.x) * 0.36, butt.y + (tip.y - butt.y) * 0.36}};
+    Figure(cr, Holding(-3.0 + 2 * frame, -0.3 + 0.3 * frame, grip));
     WriteSprite(pack, "getfish" + std::to_string(frame) + ".shk", canvas);
   }
 }

@@ -98,10 +98,13 @@ void MoonlitLake(cairo_t* cr) {
 void Background(Pack& pack, const std::string& file, void (*subject)(cairo_t*)) {
   Canvas canvas(240, 320);
   subject(canvas.cr());
-  // Calm and darker behind the text on the right.
-  cairo_pattern_t* veil = cairo_pattern_create_linear(110, 0, 150, 0);
-  cairo_pattern_add_color_stop_rgba(veil, 0, 0.04, 0.06, 0.1, 0);
-  cairo_pattern_add_color_stop_rgba(veil, 1, 0.04, 0.06, 0.1, 0.55);
+  // Calm and darker behind the text on the right, eased in over most of the
+  // width so that no edge of it shows.
+  cairo_pattern_t* veil = cairo_pattern_create_linear(40, 0, 230, 0);
+  for (int stop = 0; stop <= 8; ++stop) {
+    const double t = stop / 8.0;
+    cairo_pattern_add_color_stop_rgba(veil, t, 0.04, 0.06, 0.1, 0.55 * t * t * (3 - 2 * t));
+  }
   cairo_set_source(canvas.cr(), veil);
   cairo_paint(canvas.cr());
   cairo_pattern_destroy(veil);

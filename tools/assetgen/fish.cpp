@@ -15,7 +15,9 @@ namespace {
 constexpr int kPieceWidth = 100;  // the keep net's cell width follows from this
 constexpr int kPieceHeight = 160;
 constexpr int kSizeClasses = 5;
-constexpr double kLengths[kSizeClasses] = {60, 80, 102, 126, 150};  // before fitting into the cell
+// Before fitting into the cell; even the smallest class fills most of the
+// result screen's window, which shows one fish at a time.
+constexpr double kLengths[kSizeClasses] = {104, 120, 136, 150, 164};
 constexpr int kMargin = 5;  // kept free inside the cell, one more than the least allowed
 
 enum class Tail { kForked, kRounded, kNotched };
@@ -125,16 +127,23 @@ void TailPath(cairo_t* cr, const Body& body, Tail tail) {
   const Point rootLeft = at(-2, -stem), rootRight = at(-2, stem);
   const Point left = at(reach, -spread * 1.1), right = at(reach, spread * 1.1);
   cairo_move_to(cr, rootLeft.x, rootLeft.y);
-  cairo_line_to(cr, left.x, left.y);
   if (tail == Tail::kRounded) {
+    cairo_line_to(cr, left.x, left.y);
     const Point c1 = at(reach * 1.25, -spread * 0.6), c2 = at(reach * 1.25, spread * 0.6);
     cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, right.x, right.y);
+    cairo_line_to(cr, rootRight.x, rootRight.y);
   } else {
-    const Point notch = at(reach * (tail == Tail::kForked ? 0.4 : 0.75), 0);
-    cairo_line_to(cr, notch.x, notch.y);
-    cairo_line_to(cr, right.x, right.y);
+    // Lobes that flare from the stalk in a curve and meet in a notch: deep
+    // for a forked tail, shallower but plain for a notched one.
+    const Point notch = at(reach * (tail == Tail::kForked ? 0.4 : 0.62), 0);
+    const Point flareLeft = at(reach * 0.35, -spread * 0.55), flareRight = at(reach * 0.35, spread * 0.55);
+    cairo_curve_to(cr, flareLeft.x, flareLeft.y, at(reach * 0.8, -spread).x, at(reach * 0.8, -spread).y, left.x, left.y);
+    const Point inLeft = at(reach * 0.85, -spread * 0.45), inRight = at(reach * 0.85, spread * 0.45);
+    cairo_curve_to(cr, inLeft.x, inLeft.y, inLeft.x, inLeft.y, notch.x, notch.y);
+    cairo_curve_to(cr, inRight.x, inRight.y, inRight.x, inRight.y, right.x, right.y);
+    cairo_curve_to(cr, at(reach * 0.8, spread).x, at(reach * 0.8, spread).y, flareRight.x, flareRight.y, rootRight.x,
+                   rootRight.y);
   }
-  cairo_line_to(cr, rootRight.x, rootRight.y);
   cairo_close_path(cr);
 }
 

@@ -1,6 +1,8 @@
 // The in-game menu: the panel that slides in from the right (100 wide, key
 // red), its lit items, and the bait and float backdrops drawn over it.
 // Panel x = screen x - 140.
+#include <cmath>
+
 #include "draw.h"
 #include "families.h"
 #include "palettes.h"
@@ -15,10 +17,50 @@ constexpr int kShapedEdge = 8;  // key pixels further in would smear while the p
 struct Item {
   const char* label;
   int top;
-  int labelX;
 };
-constexpr Item kItems[] = {{"Bait", 38, 52}, {"Float", 83, 46}, {"Keep net", 127, 30}, {"Options", 173, 30},
-                           {"Save", 219, 30}};
+constexpr Item kItems[] = {{"Bait", 38}, {"Float", 83}, {"Keep net", 127}, {"Options", 173}, {"Save", 219}};
+// Every label starts after the icon slot at the row's left, where the game
+// draws the chosen bait and float and the panel its own small pictures.
+constexpr int kLabelX = 50, kSlotX = 36;
+
+// The small pictures of the rows the game puts no icon on.
+void RowIcon(cairo_t* cr, int item, double cy) {
+  cairo_set_line_width(cr, 1.4);
+  SetColour(cr, ink::kCream);
+  if (item == 2) {  // a keep net: a hoop and its mesh bag
+    Ellipse(cr, kSlotX, cy - 4, 6, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, kSlotX - 6, cy - 4);
+    cairo_curve_to(cr, kSlotX - 5, cy + 4, kSlotX + 5, cy + 4, kSlotX + 6, cy - 4);
+    cairo_move_to(cr, kSlotX - 2, cy - 2);
+    cairo_line_to(cr, kSlotX - 1, cy + 3);
+    cairo_move_to(cr, kSlotX + 2, cy - 2);
+    cairo_line_to(cr, kSlotX + 1, cy + 3);
+    cairo_stroke(cr);
+  } else if (item == 3) {  // a cog
+    for (int tooth = 0; tooth < 8; ++tooth) {
+      const double a = tooth * kPi / 4;
+      cairo_move_to(cr, kSlotX + std::cos(a) * 4, cy + std::sin(a) * 4);
+      cairo_line_to(cr, kSlotX + std::cos(a) * 7, cy + std::sin(a) * 7);
+    }
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, kSlotX, cy, 4.5, 0, 2 * kPi);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  } else if (item == 4) {  // an arrow down into a tray
+    cairo_move_to(cr, kSlotX, cy - 7);
+    cairo_line_to(cr, kSlotX, cy + 1);
+    cairo_move_to(cr, kSlotX - 4, cy - 3);
+    cairo_line_to(cr, kSlotX, cy + 1);
+    cairo_line_to(cr, kSlotX + 4, cy - 3);
+    cairo_move_to(cr, kSlotX - 7, cy + 2);
+    cairo_line_to(cr, kSlotX - 7, cy + 6);
+    cairo_line_to(cr, kSlotX + 7, cy + 6);
+    cairo_line_to(cr, kSlotX + 7, cy + 2);
+    cairo_stroke(cr);
+  }
+}
 
 void DrawPanel(Canvas& canvas, int litItem) {
   cairo_t* cr = canvas.cr();
@@ -30,7 +72,8 @@ void DrawPanel(Canvas& canvas, int litItem) {
   for (int i = 0; i < 5; ++i) {
     const bool lit = i == litItem;
     const bool saving = lit && i == 4;  // the lit Save item is shown while the file is written
-    ItemRow(cr, 24, kItems[i].top, 70, 21, saving ? "Saving\u2026" : kItems[i].label, kItems[i].labelX, lit);
+    ItemRow(cr, 24, kItems[i].top, 70, 21, saving ? "Saving\u2026" : kItems[i].label, kLabelX, lit);
+    RowIcon(cr, i, kItems[i].top + 10.5);
   }
   Button(cr, 61, 260, 39, 18, false, Rgb8(170, 84, 64));
   Text(cr, "Quit", 80, 273, {10, true}, ink::kCream, Align::kCentre);

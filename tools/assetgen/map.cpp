@@ -206,11 +206,10 @@ void ControlPanel(Pack& pack, const std::string& file, bool pressed) {
   // Time slots 1..4: (29, 0), (29, 38), (65, 37), (65, 0) with their sizes.
   const double slots[4][4] = {{29, 0, 36, 38}, {29, 38, 36, 39}, {65, 37, 40, 39}, {65, 0, 40, 38}};
   const Colour faces[4] = {Rgb8(110, 170, 200), Rgb8(120, 180, 220), Rgb8(190, 120, 100), Rgb8(40, 60, 110)};
-  const int icons[4] = {1, 0, 2, 3};
   for (int i = 0; i < 4; ++i) {
     // The chosen slot keeps its own colours and gains a bright frame, so that midnight stays midnight.
     Button(cr, slots[i][0] + 1, slots[i][1] + 1, slots[i][2] - 2, slots[i][3] - 2, false, faces[i]);
-    SlotIcon(cr, icons[i], slots[i][0] + slots[i][2] / 2, slots[i][1] + slots[i][3] / 2 - 2);
+    SlotIcon(cr, i, slots[i][0] + slots[i][2] / 2, slots[i][1] + slots[i][3] / 2 - 2);
     if (pressed) {
       RoundedRect(cr, slots[i][0] + 2.5, slots[i][1] + 2.5, slots[i][2] - 5, slots[i][3] - 5, 3);
       cairo_set_line_width(cr, 2.5);

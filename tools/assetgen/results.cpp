@@ -33,6 +33,33 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
   VerticalGradient(cr, x, y, w, h, Rgb8(176, 210, 224), Rgb8(96, 150, 170));
 }
 
+// The escaped fish's water: deep, with weed at the bottom, bubbles rising and
+// the broken line drifting slack from the top.
+void OpenWater(cairo_t* cr, double x, double y, double w, double h) {
+  VerticalGradient(cr, x, y, w, h, Rgb8(80, 126, 150), Rgb8(28, 60, 78));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 7; ++i) {
+    const double sx = x + 8 + i * 14 + 4 * Hash01(i, 0, 64);
+    cairo_move_to(cr, sx, y + h);
+    cairo_curve_to(cr, sx - 6, y + h - 14, sx + 6, y + h - 24, sx - 2 + 4 * Hash01(i, 1, 64), y + h - 30 - 16 * Hash01(i, 2, 64));
+    cairo_set_line_width(cr, 2.5);
+    SetColour(cr, Rgb8(52, 104, 70));
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 9; ++i) {
+    cairo_arc(cr, x + 14 + 76 * Hash01(i, 3, 64), y + 20 + (h - 50) * Hash01(i, 4, 64), 1.2 + 1.8 * Hash01(i, 5, 64), 0, 2 * kPi);
+    SetColour(cr, Colour{0.85, 0.95, 1.0, 0.55});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, x + w * 0.7, y);
+  cairo_curve_to(cr, x + w * 0.95, y + 30, x + w * 0.45, y + 40, x + w * 0.75, y + 62);
+  cairo_curve_to(cr, x + w * 0.9, y + 74, x + w * 0.6, y + 80, x + w * 0.66, y + 88);
+  cairo_set_line_width(cr, 1);
+  SetColour(cr, Colour{0.95, 0.95, 0.95, 0.8});
+  cairo_stroke(cr);
+}
+
 void Net(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
@@ -80,8 +107,8 @@ void ResultScreen(Pack& pack, const std::string& file, bool caught) {
     Text(cr, "The line broke and", 120, 57, {10, true}, ink::kCream, Align::kCentre);
     Text(cr, "the fish got away.", 120, 70, {10, true}, ink::kCream, Align::kCentre);
   }
-  Window(cr, 70, 80, 100, 166);  // the fish hangs here, drawn by the game
-  if (!caught) Net(cr, 70, 80, 100, 166);
+  Window(cr, 70, 80, 100, 166);  // the fish, drawn by the game
+  if (!caught) OpenWater(cr, 70, 80, 100, 166);  // no net: it got away
   Plate(cr, 78, 248, 86, 24);    // name plate under the label
   Plate(cr, 60, 286, 120, 22);   // length plate; the number ends at column 154
   Text(cr, "Length", 64, 302, {9, true}, ink::kCream);
@@ -114,7 +141,18 @@ void KeepNetScreen(Pack& pack) {
   cairo_fill(cr);
   VerticalGradient(cr, 20, 68, 200, 200, Rgb8(110, 160, 150), Rgb8(50, 96, 90));
   Net(cr, 20, 68, 200, 200);
+  // The keep net itself hanging in the water, its hoops sagging: with no
+  // catch drawn over it, it plainly holds nothing yet.
+  for (int hoop = 0; hoop < 5; ++hoop) {
+    const double y = 88 + hoop * 34, rx = 86 - hoop * 5;
+    Ellipse(cr, 120, y, rx, 9);
+    cairo_set_line_width(cr, 2);
+    SetColour(cr, Colour{0.92, 0.9, 0.8, 0.55});
+    cairo_stroke(cr);
+  }
   FillRect(cr, 119, 68, 2, 200, Colour{0.1, 0.2, 0.2, 0.25});  // where the two cells meet
+  // The game writes each length under its fish; the unit goes once, below.
+  Text(cr, "lengths in cm", 120, 282, {8, true}, ink::kCream, Align::kCentre);
   Button(cr, 46, 284, 41, 27, false, ink::kPanelLight);
   Text(cr, "Prev", 66, 302, {10, true}, ink::kCream, Align::kCentre);
   Button(cr, 99, 284, 35, 27, false, Rgb8(170, 84, 64));

@@ -7,7 +7,9 @@ namespace assetgen {
 namespace {
 constexpr Colour kHorizonGlow = Rgb8(250, 238, 220);
 constexpr Colour kMoonFace = Rgb8(252, 252, 240);
-constexpr Colour kLampLight = Rgb8(255, 236, 170);
+constexpr Colour kGlass = Rgb8(250, 253, 255);  // pale by day; with the moon, the brightest thing left at night
+constexpr Colour kFitting = Rgb8(72, 76, 82);
+constexpr Colour kTreeRim = Rgb8(236, 242, 214);
 }  // namespace
 
 void Sky(cairo_t* cr, int horizon, const Moon& moon, int seed) {
@@ -20,15 +22,25 @@ void Sky(cairo_t* cr, int horizon, const Moon& moon, int seed) {
   cairo_fill(cr);
   cairo_pattern_destroy(sky);
 
-  cairo_arc(cr, moon.x, moon.y, moon.radius, 0, 2 * kPi);
+  // A waxing gibbous moon, pale in the day sky: its dark side only a little
+  // deeper than the sky, so that the night leaves the lit side and its seas.
+  const double r = moon.radius;
+  cairo_arc(cr, moon.x, moon.y, r, 0, 2 * kPi);
   SetColour(cr, kMoonFace);
   cairo_fill(cr);
-  for (int crater = 0; crater < 3; ++crater) {
-    Ellipse(cr, moon.x - moon.radius * (0.3 - 0.35 * crater), moon.y + moon.radius * (0.25 * crater - 0.2),
-            moon.radius * 0.2, moon.radius * 0.16);
-    SetColour(cr, Rgb8(238, 238, 226));
+  cairo_save(cr);
+  cairo_arc(cr, moon.x, moon.y, r, 0, 2 * kPi);
+  cairo_clip(cr);
+  cairo_arc(cr, moon.x - r * 1.45, moon.y - r * 0.2, r * 1.05, 0, 2 * kPi);
+  SetColour(cr, Mix(ink::kSkyHigh, kMoonFace, 0.35));
+  cairo_fill(cr);
+  const double seas[][3] = {{0.15, -0.3, 0.28}, {0.35, 0.15, 0.22}, {-0.05, 0.35, 0.18}, {0.55, -0.25, 0.12}};
+  for (const auto& sea : seas) {
+    Ellipse(cr, moon.x + r * sea[0], moon.y + r * sea[1], r * sea[2] * 1.2, r * sea[2]);
+    SetColour(cr, Rgb8(222, 224, 216));
     cairo_fill(cr);
   }
+  cairo_restore(cr);
 
   for (int i = 0; i < 5; ++i) {
     const double cx = 40 + 100 * i + 40 * Hash01(i, 1, seed), cy = 40 + 24 * Hash01(i, 2, seed);
@@ -74,6 +86,13 @@ void Tree(cairo_t* cr, double x, double base, double size, bool conifer) {
       SetColour(cr, tier == 2 ? Mix(ink::kFoliage, ink::kGrassLight, 0.2) : ink::kFoliageDark);
       cairo_fill(cr);
     }
+    // Light on the left slope of the top tier, which the night leaves as the tree line's edge.
+    const double top = base - size * 1.01;
+    cairo_move_to(cr, x - 0.5, top + 1);
+    cairo_line_to(cr, x - size * 0.2, top + size * 0.3);
+    cairo_set_line_width(cr, 1.2);
+    SetColour(cr, kTreeRim);
+    cairo_stroke(cr);
     return;
   }
   FillRect(cr, x - 1.5, base - size * 0.35, 3, size * 0.35, ink::kWoodDark);
@@ -86,6 +105,14 @@ void Tree(cairo_t* cr, double x, double base, double size, bool conifer) {
   Ellipse(cr, x - size * 0.14, base - size * 0.72, size * 0.12, size * 0.1);
   SetColour(cr, Mix(ink::kFoliage, ink::kGrassLight, 0.6));
   cairo_fill(cr);
+  cairo_save(cr);  // the crown's lit rim, upper left
+  cairo_translate(cr, x, base - size * 0.6);
+  cairo_scale(cr, size * 0.38, size * 0.34);
+  cairo_arc(cr, 0, 0, 0.93, 1.05 * kPi, 1.45 * kPi);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, kTreeRim);
+  cairo_stroke(cr);
 }
 
 void ReedClump(cairo_t* cr, double x, double base, double height, int seed) {
@@ -123,10 +150,37 @@ void Rock(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void Light(cairo_t* cr, double x, double y, double w, double h) {
-  Ellipse(cr, x + w / 2, y + h / 2, w + 2, h + 2);
-  SetColour(cr, Colour{kLampLight.r, kLampLight.g, kLampLight.b, 0.35});
-  cairo_fill(cr);
-  FillRect(cr, x, y, w, h, kLampLight);
+  // An unlit fitting by day: pale glass in a dark frame, panes crossed when
+  // big enough to be a window. The glass is what the night leaves brightest.
+  FillRect(cr, x - 1, y - 1, w + 2, h + 2, kFitting);
+  FillRect(cr, x, y, w, h, kGlass);
+  if (w >= 5 && h >= 5) {
+    FillRect(cr, x + std::floor(w / 2), y, 1, h, kFitting);
+    FillRect(cr, x, y + std::floor(h / 2), w, 1, kFitting);
+  }
+  FillRect(cr, x, y, 1, 1, ink::kWhite);
+}
+
+void BankCorners(cairo_t* cr, Colour lit, Colour shade, int bankTop, int seed) {
+  // The bank curves round the water at both sides, beyond where the float can
+  // rest; pale stones lit from the upper left.
+  for (int side = 0; side < 2; ++side) {
+    const double edge = side == 0 ? 0 : kSceneWidth, inner = side == 0 ? 46 : kSceneWidth - 46;
+    cairo_move_to(cr, edge, 196);
+    cairo_curve_to(cr, edge + (inner - edge) * 0.5, 214, inner, 250, inner, bankTop + 4);
+    cairo_line_to(cr, edge, bankTop + 4);
+    cairo_close_path(cr);
+    SetColour(cr, shade);
+    cairo_fill(cr);
+    for (int i = 0; i < 70; ++i) {
+      const double t = Hash01(i, side, seed), y = 200 + (bankTop - 196) * Hash01(i, 5, seed);
+      const double reach = (y - 196) / (bankTop - 196);  // how far in from the edge the bank reaches here
+      const double x = edge + (inner - edge) * t * std::sqrt(reach) * 0.95, r = 2 + 3 * Hash01(i, 6, seed);
+      Ellipse(cr, x, y, r * 1.4, r);
+      SetColour(cr, lit);
+      cairo_fill(cr);
+    }
+  }
 }
 
 }  // namespace assetgen

@@ -22,7 +22,10 @@ void Ridge(cairo_t* cr, int baseline, double amplitude, double wavelength, doubl
 void Tree(cairo_t* cr, double x, double base, double size, bool conifer);
 void ReedClump(cairo_t* cr, double x, double base, double height, int seed);
 void Rock(cairo_t* cr, double x, double y, double w, double h);
-// A lamp or lit window with a soft halo: a few of the brightest pixels of a night.
+// A lamp or a window: unlit glass by day, a few of the brightest pixels of a night.
 void Light(cairo_t* cr, double x, double y, double w, double h);
+// The bank's pale stones wrapping round both sides of the water, from row 196
+// down to the bank along the bottom.
+void BankCorners(cairo_t* cr, Colour lit, Colour shade, int bankTop, int seed);
 
 }  // namespace assetgen

@@ -62,18 +62,19 @@ void ReservoirOutflow(cairo_t* cr, int frame) {
   }
 }
 
-// A bank of stone blocks laid against the reservoir's edge.
+// A bank of pale concrete blocks laid against the reservoir's edge.
 void Riprap(cairo_t* cr) {
+  BankCorners(cr, Rgb8(244, 242, 234), Rgb8(150, 148, 140), kBankTop, 31);
   FillRect(cr, 0, kBankTop - 4, kSceneWidth, 18, Rgb8(120, 118, 110));
   for (int row = 0; row < 3; ++row)
     for (int i = 0; i < 36; ++i) {
       const double x = i * 14 + (row % 2) * 7 + 3 * Hash01(i, row, 31), y = kBankTop - 4 + row * 6;
       RoundedRect(cr, x, y, 12, 6, 2);
-      SetColour(cr, Mix(ink::kRockDark, ink::kRock, Hash01(i, row + 5, 31)));
+      SetColour(cr, Mix(Rgb8(230, 228, 220), Rgb8(240, 238, 230), Hash01(i, row + 5, 31)));
       cairo_fill(cr);
-      FillRect(cr, x + 2, y + 1, 6, 1, Rgb8(214, 212, 204));  // moonlit top edges
+      FillRect(cr, x + 2, y + 1, 6, 1, Rgb8(244, 244, 238));  // moonlit top edges
     }
-  FillRect(cr, 0, kBankTop + 12, kSceneWidth, kSceneHeight - kBankTop - 12, Rgb8(104, 100, 92));
+  FillRect(cr, 0, kBankTop + 14, kSceneWidth, kSceneHeight - kBankTop - 14, Rgb8(238, 236, 228));
 }
 
 // Scene 1: a lake below snow-capped mountains, a cabin with lit windows on the far shore.
@@ -141,19 +142,21 @@ void Jetty(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   SetColour(cr, Rgb8(226, 196, 140));  // the lit edge
   cairo_stroke(cr);
-  FillRect(cr, farRight - 3, farY - 16, 2, 16, ink::kWoodDark);
-  Light(cr, farRight - 5, farY - 21, 6, 6);
+  // The lantern stands at the jetty's foot, below the water the float reaches.
+  FillRect(cr, nearRight + 3, kBankTop + 6, 2, 10, ink::kWoodDark);
+  Light(cr, nearRight + 1, kBankTop + 1, 6, 5);
 }
 
-// A sandy beach with pebbles and a dark line of wet sand.
+// A pale sandy beach with pebbles and a darker line of wet sand.
 void Beach(cairo_t* cr) {
+  BankCorners(cr, Rgb8(248, 240, 216), Rgb8(196, 178, 140), kBankTop, 2);
   cairo_move_to(cr, 0, kSceneHeight);
   for (int x = 0; x <= kSceneWidth; x += 8) cairo_line_to(cr, x, kBankTop + 1.5 * std::sin(x * 0.07));
   cairo_line_to(cr, kSceneWidth, kSceneHeight);
   cairo_close_path(cr);
-  SetColour(cr, Rgb8(222, 204, 160));
+  SetColour(cr, Rgb8(246, 238, 212));
   cairo_fill(cr);
-  FillRect(cr, 0, kBankTop + 1, kSceneWidth, 2, Rgb8(168, 148, 112));
+  FillRect(cr, 0, kBankTop + 1, kSceneWidth, 2, Rgb8(196, 178, 140));
   for (int i = 0; i < 60; ++i) {
     Ellipse(cr, Hash01(i, 4, 2) * kSceneWidth, kBankTop + 5 + 12 * Hash01(i, 5, 2), 1.5 + Hash01(i, 6, 2), 1);
     SetColour(cr, Hash01(i, 7, 2) > 0.5 ? Rgb8(150, 130, 104) : Rgb8(246, 238, 214));
@@ -232,14 +235,15 @@ void RiverCurrent(cairo_t* cr, int frame) {
   }
 }
 
-// A gravel bar of round pebbles, grey and brown.
+// A gravel bar of round pebbles, pale and washed.
 void GravelBank(cairo_t* cr) {
-  FillRect(cr, 0, kBankTop - 2, kSceneWidth, kSceneHeight - kBankTop + 2, Rgb8(132, 118, 96));
+  BankCorners(cr, Rgb8(240, 236, 222), Rgb8(140, 128, 108), kBankTop, 71);
+  FillRect(cr, 0, kBankTop - 2, kSceneWidth, kSceneHeight - kBankTop + 2, Rgb8(238, 232, 218));
   for (int i = 0; i < 260; ++i) {
     const double x = Hash01(i, 1, 71) * kSceneWidth, y = kBankTop - 2 + 16 * Hash01(i, 2, 71);
     const double r = 1.5 + 2 * Hash01(i, 3, 71);
     Ellipse(cr, x, y, r * 1.3, r);
-    SetColour(cr, Mix(Rgb8(110, 102, 92), Rgb8(190, 180, 160), Hash01(i, 4, 71)));
+    SetColour(cr, Mix(Rgb8(150, 140, 124), Rgb8(242, 238, 226), Hash01(i, 4, 71)));
     cairo_fill(cr);
     FillRect(cr, x - r * 0.6, y - r * 0.7, r * 0.8, 1, Rgb8(222, 216, 200));
   }
@@ -293,8 +297,9 @@ void LilyPads(cairo_t* cr, int frame) {
   }
 }
 
-// Grass and dark mud at the water's edge, reeds at the sides.
+// Grass on a pale trodden path at the water's edge, reeds at the sides.
 void GrassyBank(cairo_t* cr, Colour soil, int seed) {
+  BankCorners(cr, Rgb8(242, 234, 204), Rgb8(120, 100, 72), kBankTop, seed);
   cairo_move_to(cr, 0, kSceneHeight);
   for (int x = 0; x <= kSceneWidth; x += 6) cairo_line_to(cr, x, kBankTop + 2 * Hash01(x, 0, seed));
   cairo_line_to(cr, kSceneWidth, kSceneHeight);
@@ -302,6 +307,7 @@ void GrassyBank(cairo_t* cr, Colour soil, int seed) {
   SetColour(cr, soil);
   cairo_fill(cr);
   for (int x = 0; x < kSceneWidth; x += 3) {
+    if (Hash01(x, 4, seed) < 0.45) continue;  // the path shows between the tufts
     const double h = 3 + 6 * Hash01(x, 1, seed), base = kBankTop + 4;
     cairo_move_to(cr, x, base);
     cairo_line_to(cr, x + 1 + Hash01(x, 2, seed), base - h);
@@ -327,6 +333,7 @@ void DrawScene(Pack& pack, int scene, const SceneDesign& design) {
     picture.Paste(land, 0, 0, kSceneWidth, kSceneHeight, 0, 0);
     PaintWater(picture, land, design.water, frame);
     design.foreground(picture.cr(), frame);
+    QuietRestingWater(picture);
     pack.Picture("bg" + std::to_string(scene) + std::to_string(frame) + ".shj", picture);
   }
 }
@@ -342,25 +349,25 @@ void DrawScenes(Pack& pack) {
                Riprap(cr);
              }});
   DrawScene(pack, 1,
-            {{126, Rgb8(200, 230, 240), Rgb8(40, 128, 216), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
+            {{126, Rgb8(200, 230, 240), Rgb8(36, 112, 206), 0.6, 0, 22, 156}, {156, 48, 10}, LakeShore,
              [](cairo_t* cr, int) {
-               Jetty(cr);
                Beach(cr);
+               Jetty(cr);
              }});
   DrawScene(pack, 2,
-            {{112, Rgb8(190, 222, 228), Rgb8(70, 140, 208), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
+            {{112, Rgb8(190, 222, 228), Rgb8(32, 84, 212), 0.35, 1, 23, 380}, {380, 44, 10}, RiverBank,
              [](cairo_t* cr, int frame) {
                RiverCurrent(cr, frame);
                GravelBank(cr);
              }});
   DrawScene(pack, 3,
-            {{124, Rgb8(186, 216, 214), Rgb8(40, 132, 214), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
+            {{124, Rgb8(186, 216, 214), Rgb8(34, 108, 204), 0.55, 0, 24, 150}, {150, 52, 10}, PondShore,
              [](cairo_t* cr, int frame) {
                LilyPads(cr, frame);
                ReedClump(cr, 126, 312, 70, 77);
                ReedClump(cr, 40, 314, 90, 78);
                ReedClump(cr, 456, 312, 110, 79);
-               GrassyBank(cr, Rgb8(96, 74, 52), 4);
+               GrassyBank(cr, Rgb8(240, 230, 198), 4);
              }});
 }
 

@@ -1,9 +1,11 @@
 // Every sound of the pack. Lengths respect the moments that cut them off: the
 // splash within 150 ms, reel ticks within 50 or 100 ms, the snap within 1 s,
-// tap clicks within 100 ms; the credits tune loops without a seam.
+// tap clicks within 100 ms; the outing's ambience runs 5 s; the credits tune
+// loops without a seam.
 #include <cmath>
 #include <string>
 
+#include "draw.h"
 #include "families.h"
 #include "synth.h"
 
@@ -58,9 +60,10 @@ void ReelSounds(Pack& pack) {
     if (i == 5) click.Add(Tone{0, length, 2900, 3100, 0.25, 0.002, 0, Wave::kSquare, 60, 0.03});  // the strain
     Write(pack, "t0" + std::to_string(i + 1), click, -19.5 + 0.6 * i);  // one even step louder per notch
   }
-  Track snap(0.7);  // the line parts and twangs loose
+  Track snap(0.9);  // the line parts and twangs loose, dying away to nothing
   snap.Add(Noise{0, 0.05, 0.9, 0.0005, 60, 0.05, -1, 0, 30});
-  snap.Add(Tone{0.005, 0.65, 330, 150, 0.45, 0.002, 6, Wave::kSaw, 7, 0.02});
+  snap.Add(Tone{0.005, 0.89, 330, 150, 0.45, 0.002, 6, Wave::kSaw, 7, 0.02});
+  snap.FadeOut(0.4);
   Write(pack, "brk", snap);
 }
 
@@ -70,6 +73,7 @@ void Jingles(Pack& pack) {
   for (int i = 0; i < 4; ++i)
     lost.Add(Tone{i * 0.22, i == 3 ? 0.8 : 0.3, Note(fall[i]), Note(fall[i]) * (i == 3 ? 0.97 : 1.0), 0.4, 0.01,
                   i == 3 ? 3.0 : 5.0, Wave::kTriangle});
+  lost.FadeOut(0.4);
   Write(pack, "fail", lost);
 
   Track caught(1.9);  // a bright little fanfare
@@ -83,29 +87,59 @@ void Chirp(Track& track, double start, double from, double to, double level) {
   track.Add(Tone{start, 0.09, from, to, level, 0.005, 12, Wave::kSine, 30, 0.02});
 }
 
-void Ambience(Pack& pack) {
-  Track bird(1.2);
-  for (int i = 0; i < 4; ++i) Chirp(bird, 0.05 + i * 0.13, 2600.0 + 150 * i, 3600, 0.35);
-  Chirp(bird, 0.75, 3400, 2500, 0.3);
-  Write(pack, "e1", bird, kAmbience);
-
-  Track frog(1.0);
-  for (double at : {0.05, 0.3, 0.62}) {
-    frog.Add(Tone{at, 0.16, 150, 120, 0.5, 0.01, 6, Wave::kSquare, 35, 0.25});
-    frog.Add(Noise{at, 0.16, 0.15, 0.01, 10, 0.8, -1, 35, 40});
+// Water lapping at the bank: slow swells of soft noise with small slaps.
+void Lapping(Track& track, double seconds, double level, int seed) {
+  track.Add(Noise{0, seconds, level, 0.6, 0, 0.9, -1, 0.45, seed});
+  for (int i = 0; i < static_cast<int>(seconds * 1.6); ++i) {
+    const double at = i / 1.6 + 0.3 * Hash01(i, 0, seed);
+    track.Add(Noise{at, 0.18, level * 0.7, 0.03, 14, 0.55, 0.85, 0, seed + 1 + i});
   }
-  Write(pack, "e2", frog, kAmbience);
+}
 
-  Track jump(1.1);  // a fish jumps and falls back
-  jump.Add(Noise{0, 0.25, 0.5, 0.005, 10, 0.4, 0.8, 0, 41});
-  jump.Add(Tone{0.02, 0.15, 500, 160, 0.3, 0.003, 18});
-  for (int i = 0; i < 5; ++i) jump.Add(Tone{0.25 + i * 0.11, 0.06, 1400.0 + 300 * (i % 3), 900, 0.12, 0.002, 40});
+// A distant call: a two-note cuckoo-like hoot, soft and a little hollow.
+void DistantCall(Track& track, double start, double level) {
+  for (int i = 0; i < 2; ++i)
+    track.Add(Tone{start + i * 0.42, 0.34, i == 0 ? 660.0 : 540.0, i == 0 ? 650.0 : 530.0, level, 0.04, 3, Wave::kSine, 5, 0.006});
+}
+
+// The outing's ambient one-shots, long enough that with the game's pauses of
+// 1 to 25 s between them an outing is rarely quiet for long; each carries
+// the place and eases in and out.
+void Ambience(Pack& pack) {
+  constexpr double kLength = 5.0;
+  Track lakeside(kLength);  // lapping water and a bird on the far bank
+  Lapping(lakeside, kLength, 0.5, 60);
+  for (int i = 0; i < 4; ++i) Chirp(lakeside, 1.6 + i * 0.13, 2600.0 + 150 * i, 3600, 0.22);
+  Chirp(lakeside, 2.3, 3400, 2500, 0.18);
+  lakeside.FadeOut(0.8);
+  Write(pack, "e1", lakeside, kAmbience);
+
+  Track reeds(kLength);  // wind through the reeds and a frog among them
+  reeds.Add(Noise{0, kLength, 0.7, 0.8, 0, 0.97, 0.93, 0.3, 61});
+  reeds.Add(Noise{0.4, kLength - 0.4, 0.25, 0.5, 0, 0.7, -1, 1.3, 62});  // the rustle of the stems
+  for (double at : {1.9, 2.2, 2.55}) {
+    reeds.Add(Tone{at, 0.16, 150, 120, 0.35, 0.01, 6, Wave::kSquare, 35, 0.25});
+    reeds.Add(Noise{at, 0.16, 0.1, 0.01, 10, 0.8, -1, 35, 63});
+  }
+  reeds.FadeOut(0.8);
+  Write(pack, "e2", reeds, kAmbience);
+
+  Track jump(kLength);  // a fish jumps, falls back, and the rings lap at the bank
+  jump.Add(Noise{0.3, 0.25, 0.5, 0.005, 10, 0.4, 0.8, 0, 41});
+  jump.Add(Tone{0.32, 0.15, 500, 160, 0.3, 0.003, 18});
+  for (int i = 0; i < 5; ++i) jump.Add(Tone{0.55 + i * 0.11, 0.06, 1400.0 + 300 * (i % 3), 900, 0.12, 0.002, 40});
+  Lapping(jump, kLength, 0.3, 64);
+  jump.FadeOut(0.8);
   Write(pack, "e3", jump, kAmbience);
 
-  Track insects(1.6);
-  insects.Add(Noise{0, 1.6, 0.3, 0.4, 0.5, 0.92, -1, 0.7, 42});
-  insects.Add(Tone{0.2, 1.2, 4400, 4400, 0.06, 0.2, 0.5, Wave::kSine, 28, 0.01});
-  Write(pack, "e4", insects, kAmbience);
+  Track evening(kLength);  // crickets, the water, and a call from across the lake
+  evening.Add(Noise{0, kLength, 0.25, 0.6, 0, 0.92, -1, 0.7, 42});
+  evening.Add(Tone{0.3, kLength - 0.5, 4400, 4400, 0.05, 0.4, 0, Wave::kSine, 28, 0.01});
+  Lapping(evening, kLength, 0.3, 65);
+  DistantCall(evening, 1.4, 0.2);
+  DistantCall(evening, 3.0, 0.16);
+  evening.FadeOut(0.8);
+  Write(pack, "e4", evening, kAmbience);
 
   Track birds(3.6), water(4.0), wind(4.0);
   for (int i = 0; i < 9; ++i) Chirp(birds, 0.2 + i * 0.37 + 0.1 * (i % 2), 2300.0 + 180 * (i % 4), 3300.0 - 100 * (i % 3), 0.28);
@@ -176,8 +210,10 @@ void Music(Pack& pack) {
   for (int voice : {-9, -2, 3}) title.Add(Tone{1.9, 1.15, Note(voice), Note(voice), 0.08, 0.2, 1.8, Wave::kTriangle});
   Write(pack, "itrbk", title);
 
-  // Credits: eight bars of two seconds over C, A minor, F and G, plucked
-  // arpeggios on a soft pad. Notes that ring past the end wrap to the start.
+  // Credits: eight bars of two seconds over C, A minor, F and G: a plucked
+  // melody you can hum, bright enough to reach 4-6 kHz, over the soft pad,
+  // a quiet arpeggio and a light tick on the off-beats. Notes that ring past
+  // the end wrap to the start.
   Track credits(16.0, true);
   const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
   const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
@@ -185,10 +221,23 @@ void Music(Pack& pack) {
     const int* chord = chords[bar % 4];
     const double start = bar * 2.0;
     for (int voice = 0; voice < 3; ++voice)
-      credits.Add(Tone{start, 2.1, Note(chord[voice] - 12), Note(chord[voice] - 12), 0.05, 0.4, 0.4, Wave::kTriangle});
+      credits.Add(Tone{start, 2.1, Note(chord[voice] - 12), Note(chord[voice] - 12), 0.045, 0.4, 0.4, Wave::kTriangle});
     for (int step = 0; step < 8; ++step)
-      credits.Bell(start + step * 0.25, Note(chord[pattern[step]] + (step == 4 ? 12 : 0)), 0.16, 3.0);
-    if (bar % 2 == 1) credits.Bell(start + 1.5, Note(chord[2] + 12), 0.1, 2.0);
+      credits.Bell(start + step * 0.25, Note(chord[pattern[step]] + (step == 4 ? 12 : 0)), 0.08, 3.0);
+    for (int beat = 0; beat < 4; ++beat)
+      credits.Add(Noise{start + beat * 0.5 + 0.25, 0.06, 0.05, 0.001, 70, 0.02, -1, 0, 70 + beat});
+  }
+  // The tune in semitones from A4 with its length in beats (half a second).
+  const double melody[][2] = {{7, 1},   {10, 0.5}, {7, 0.5}, {3, 1},  {5, 1},   {7, 1.5}, {3, 0.5}, {0, 2},
+                              {0, 1},   {3, 1},    {8, 1},   {7, 0.5}, {5, 0.5}, {5, 2},  {2, 1},   {-2, 1},
+                              {7, 1},   {10, 0.5}, {12, 0.5}, {10, 1}, {7, 1},   {12, 1.5}, {10, 0.5}, {7, 2},
+                              {8, 1},   {7, 0.5},  {5, 0.5}, {3, 1},  {0, 1},   {2, 1},  {5, 1},   {3, 2}};
+  double at = 0;
+  for (const auto& [note, beats] : melody) {
+    const double hz = Note(static_cast<int>(note)), length = beats * 0.5;
+    credits.Add(Tone{at, length + 0.08, hz, hz, 0.15, 0.012, 1.6, Wave::kSaw, 5, 0.004});
+    credits.Add(Tone{at, length + 0.08, hz * 2, hz * 2, 0.05, 0.008, 3, Wave::kSine});
+    at += length;
   }
   Write(pack, "cred", credits);
 }

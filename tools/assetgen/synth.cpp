@@ -75,6 +75,14 @@ void Track::Bell(double start, double hz, double level, double decay) {
   Add(Tone{start, 3.0 / decay + 0.05, hz * 3.01, hz * 3.01, level * 0.12, 0.002, decay * 2.5});
 }
 
+void Track::FadeOut(double seconds) {
+  const std::size_t n = std::min(samples_.size(), static_cast<std::size_t>(seconds * kSampleRate));
+  for (std::size_t i = 0; i < n; ++i) {
+    const double share = static_cast<double>(i) / static_cast<double>(n);  // 0 at the very end
+    samples_[samples_.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kTwoPi / 2 * share);
+  }
+}
+
 namespace {
 constexpr double kFullScale = 32000;
 constexpr double kFadeSeconds = 0.03;  // at most a third of the sound

@@ -40,6 +40,9 @@ class Track {
   void Add(const Noise& noise);
   // A plucked or bell-like note: a few decaying partials.
   void Bell(double start, double hz, double level, double decay);
+  // Eases the last `seconds` down to silence (raised cosine), for sounds
+  // whose tail would otherwise still ring when the file ends.
+  void FadeOut(double seconds);
   // At the given loudness (dB RMS of full scale over the whole sound), ending
   // in a short fade to silence; peaks above full scale are limited, not wrapped.
   assetio::PcmSound ToPcm(double rmsDb) const;

@@ -23,15 +23,17 @@ constexpr Entry kEntries[6] = {{"New outing", 77, 97}, {"Resume", 102, 122}, {"O
 void TitleLogo(Pack& pack) {
   Canvas canvas(212, 64);
   cairo_t* cr = canvas.cr();
-  OutlinedText(cr, "Tidewick", 102, 43, {35, true}, Rgb8(28, 112, 140), Rgb8(14, 40, 58), 3, Align::kCentre);
-  cairo_move_to(cr, 20, 54);
-  for (int x = 20; x <= 192; x += 2) cairo_line_to(cr, x, 54 + 3 * std::sin(x * 0.12));
-  cairo_set_line_width(cr, 3);
+  // Everything stays above row 44 right of column 31: the options panel covers
+  // the rest when it opens over the menu.
+  OutlinedText(cr, "Tidewick", 102, 34, {31, true}, Rgb8(28, 112, 140), Rgb8(14, 40, 58), 3, Align::kCentre);
+  cairo_move_to(cr, 20, 40);
+  for (int x = 20; x <= 190; x += 2) cairo_line_to(cr, x, 40 + 1.8 * std::sin(x * 0.12));
+  cairo_set_line_width(cr, 2.5);
   SetColour(cr, Rgb8(232, 140, 36));
   cairo_stroke(cr);
   // A float bobbing on the wave at the right end.
-  FillRect(cr, 196, 36, 4, 10, Rgb8(220, 56, 36));
-  Ellipse(cr, 198, 51, 5, 6);
+  FillRect(cr, 196, 24, 4, 9, Rgb8(220, 56, 36));
+  Ellipse(cr, 198, 37, 4.5, 5);
   SetColour(cr, Rgb8(232, 140, 36));
   cairo_fill(cr);
   pack.Image("twslg01.shk", ToKeyed16(canvas, kKeyWhite));

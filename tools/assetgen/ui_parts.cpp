@@ -26,7 +26,13 @@ void ItemRow(cairo_t* cr, double x, double y, double w, double h, const std::str
   RoundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, 3);
   SetColour(cr, lit ? Rgb8(250, 196, 70) : Rgb8(54, 104, 122));
   cairo_fill(cr);
-  Text(cr, label, labelX, y + h - 6, {11, true}, lit ? ink::kInk : ink::kCream);
+  // Condensed, then smaller, when the label would otherwise run past the row's end.
+  Font font{11, true};
+  while (TextWidth(cr, label, font) > x + w - 4 - labelX && font.size > 8) {
+    if (font.condensed) font.size -= 0.5;
+    font.condensed = true;
+  }
+  Text(cr, label, labelX, y + h - 6, font, lit ? ink::kInk : ink::kCream);
 }
 
 assetio::TwImage CropOpaque(const Canvas& canvas, int x, int y, int w, int h) {

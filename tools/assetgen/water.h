@@ -26,6 +26,17 @@ constexpr int kCalmLeft = 180, kCalmRight = 299, kCalmTop = 150, kCalmBottom = 2
 // 1 over the landing area, fading to 0 round it; 0 wherever sparkles may be.
 double Calmness(int x, int y);
 
+// Where the float's mark can rest, and the pixels round it: columns 49..431,
+// rows 147..305. The game draws the mark as a pale yellow dash, so there the
+// picture is held at or below this luminance (3:1 against the mark, with room
+// for the JPEG), fading back to full brightness over a few pixels above and to
+// the sides; below it lies the bank.
+constexpr int kRestLeft = 49, kRestRight = 431, kRestTop = 147, kRestBottom = 305;
+constexpr double kRestLuminance = 0.17;
+// Darkens what is brighter than that, keeping the blue that lets the water
+// survive the night's shading; run after everything is drawn over the water.
+void QuietRestingWater(Canvas& frame);
+
 // Paints rows horizon..bottom of `frame`, mirroring what `land` shows above the horizon.
 void PaintWater(Canvas& frame, const Canvas& land, const WaterStyle& style, int frameIndex);
 

@@ -1,33 +1,36 @@
 #include "binary_io.h"
 
-#include <cstdio>
-#include <memory>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/file.h"
 
 namespace assetio {
 
-namespace {
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-}  // namespace
-
 Bytes ReadFileBytes(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw AssetError("cannot open " + path);
+  // Asked first, so that a FIFO, a device or a folder is told apart from a
+  // missing file; the open below refuses them again should the name change.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) throw AssetError("cannot open " + path);
+  if (!S_ISREG(info.st_mode)) throw RefusedFile(path + " is not a regular file");
+  platform::File file;
+  if (!file.Open(platform::FromUtf8(path), platform::File::Mode::kRead)) throw AssetError("cannot open " + path);
+  if (file.Size() > kMostInputBytes)
+    throw RefusedFile(path + " is larger than " + std::to_string(kMostInputBytes >> 20) + " MB");
   Bytes bytes;
-  std::uint8_t chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  if (std::ferror(file.get())) throw AssetError("cannot read " + path);
+  if (!file.ReadAll(kMostInputBytes, &bytes)) throw AssetError("cannot read " + path);
   return bytes;
 }
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {
-  FilePtr file(std::fopen(path.c_str(), "wb"));
-  if (!file) throw AssetError("cannot create " + path);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) throw AssetError("cannot write " + path);
-  if (std::fclose(file.release()) != 0) throw AssetError("cannot finish writing " + path);
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw RefusedFile(path + " is not a regular file: nothing was written");
+  if (bytes.size() > UINT32_MAX ||
+      !platform::WriteFileAtomically(platform::FromUtf8(path), bytes.data(), static_cast<std::uint32_t>(bytes.size())))
+    throw AssetError("cannot write " + path + ": it is left as it was");
 }
 
 void PutU16(Bytes& out, std::uint16_t value) {

@@ -7,6 +7,10 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
+#include "platform/image_decoder.h"
+
 namespace assetio {
 
 namespace {
@@ -16,7 +20,17 @@ struct JpegErrorTrap {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  bool tooManyScans;
 };
+
+// The game's decoder gives up past this many scans; so does the converter,
+// rather than spend minutes on a picture the game would refuse.
+void CountScans(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number <= platform::image::kMostJpegScans) return;
+  reinterpret_cast<JpegErrorTrap*>(common->err)->tooManyScans = true;
+  ERREXIT(common, JERR_NOT_COMPILED);
+}
 
 void StayQuiet(j_common_ptr) {}
 
@@ -57,25 +71,31 @@ bool Compress(const RgbImage& image, int quality, unsigned char** out, unsigned 
   return true;
 }
 
-bool Decompress(const Bytes& bytes, RgbImage* image, char* message) {
+enum class Decoded { kPicture, kBroken, kTooManyScans };
+
+Decoded Decompress(const Bytes& bytes, RgbImage* image, char* message) {
   jpeg_decompress_struct info;
   JpegErrorTrap trap;
+  trap.tooManyScans = false;
   info.err = jpeg_std_error(&trap.manager);
   trap.manager.error_exit = JumpOut;
   trap.manager.output_message = StayQuiet;  // corrupt-data warnings are not fatal and would only clutter
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = CountScans;
   if (setjmp(trap.jump)) {
     std::snprintf(message, JMSG_LENGTH_MAX, "%s", trap.message);
     jpeg_destroy_decompress(&info);
-    return false;
+    return trap.tooManyScans ? Decoded::kTooManyScans : Decoded::kBroken;
   }
   jpeg_create_decompress(&info);
+  info.progress = &progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (info.image_width > kMaxJpegWidth || info.image_height > kMaxJpegHeight) {
     std::snprintf(message, JMSG_LENGTH_MAX, "picture of %u x %u is larger than 1024 x 768", info.image_width,
                   info.image_height);
     jpeg_destroy_decompress(&info);
-    return false;
+    return Decoded::kBroken;
   }
   info.out_color_space = JCS_RGB;
   info.dct_method = JDCT_ISLOW;
@@ -89,7 +109,7 @@ bool Decompress(const Bytes& bytes, RgbImage* image, char* message) {
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return Decoded::kPicture;
 }
 }  // namespace
 
@@ -111,7 +131,13 @@ RgbImage DecodeJpeg(const Bytes& bytes) {
   RgbImage image;
   char message[JMSG_LENGTH_MAX] = {};
   if (bytes.empty()) throw AssetError("not a JPEG picture: the file is empty");
-  if (!Decompress(bytes, &image, message)) throw AssetError(std::string("not a usable JPEG picture: ") + message);
+  switch (Decompress(bytes, &image, message)) {
+    case Decoded::kPicture: break;
+    case Decoded::kBroken: throw AssetError(std::string("not a usable JPEG picture: ") + message);
+    case Decoded::kTooManyScans:
+      throw RefusedFile("a JPEG picture of more than " + std::to_string(platform::image::kMostJpegScans) +
+                         " scans, more than the game decodes");
+  }
   return image;
 }
 

@@ -12,6 +12,7 @@ constexpr int kPackJpegQuality = 94;
 constexpr std::uint32_t kMaxJpegWidth = 1024, kMaxJpegHeight = 768;
 
 Bytes EncodeJpeg(const RgbImage& image, int quality);
+// RefusedFile for a picture of more scans than the game decodes.
 RgbImage DecodeJpeg(const Bytes& bytes);
 
 }  // namespace assetio

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/path_separator.h"
+#include "platform/text_encoding.h"
 
-constexpr wchar_t kPathSeparator = L'/';
+namespace platform {
 
 class File {
  public:
@@ -22,7 +23,9 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // `exclusive` opens without sharing. Fails when the file is missing (read
+  // `exclusive` opens without sharing: it fails, without waiting, while
+  // another exclusive open holds the file (on POSIX an advisory lock, so
+  // other opens are not kept out). Fails when the file is missing (read
   // modes) and for anything but a regular file, without waiting on it.
   bool Open(const std::wstring& path, Mode mode, bool exclusive = false);
   bool IsOpen() const { return fd_ >= 0; }
@@ -43,6 +46,10 @@ class File {
 };
 
 bool FileExists(const std::wstring& path);
+// True only when nothing has the name where `path` is read from ("no such
+// file"); false for a folder, a FIFO or anything else in its place, and when
+// it cannot be told.
+bool NoSuchFile(const std::wstring& path);
 bool RemoveFile(const std::wstring& path);
 // Atomically puts `from` in the place of `to`.
 bool RenameOver(const std::wstring& from, const std::wstring& to);
@@ -60,8 +67,5 @@ struct FileFaults {
 };
 void InjectFileFaults(const FileFaults& faults);
 void ClearFileFaults();
-
-std::string ToUtf8(const std::wstring& text);
-std::wstring FromUtf8(const std::string& text);
 
 }  // namespace platform

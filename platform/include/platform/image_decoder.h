@@ -25,6 +25,10 @@ struct BitmapInfoHeader {
   uint32_t biClrImportant = 0;
 };
 
+// Progressive files with endless scans would keep a decoder busy for ever:
+// past this many, a picture is refused.
+constexpr int kMostJpegScans = 500;
+
 constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionBitFields = 3;
 

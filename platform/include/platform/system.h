@@ -20,6 +20,11 @@ std::wstring ProgramDirectory();
 // looks for its files before it opens a window.
 std::wstring ProgramDirectory(const RuntimeOptions& options);
 
+// Where the files the program writes go, with a trailing separator: the
+// program directory, or the user's folder beside an installed pack. Empty
+// when no folder can be named.
+std::wstring WritableDirectory();
+
 uint32_t GetTickCount();
 // The processor time this process has used so far, all its threads, in seconds.
 double ProcessCpuSeconds();

@@ -20,7 +20,10 @@ constexpr int Lanes() {
 
 template <int S, int J>
 inline void StoreOne(__m128i four, uint32_t* out, ptrdiff_t pitch) {
-  const __m128i vector = _mm_shuffle_epi32(four, Lanes<S, J>());
+  // Named first: in an unoptimised build the shuffle is a macro, and the
+  // template's comma would split its arguments.
+  constexpr int kLanes = Lanes<S, J>();
+  const __m128i vector = _mm_shuffle_epi32(four, kLanes);
   for (int row = 0; row < S; ++row) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + row * pitch) + J, vector);
 }
 

@@ -56,10 +56,10 @@ void ChooseMenuEntry(int entry) {
 }
 
 bool WaitForScreen(int32_t screen, int maxTicks) {
-  for (int i = 0; i < maxTicks && (InOuting() || Menu().m_screen != screen); ++i) {
+  for (int i = 0; i < maxTicks && (InOuting() || Menu().Screen() != screen); ++i) {
     platform::headless::Wait(kMenuTickMs);
   }
-  return !InOuting() && Menu().m_screen == screen;
+  return !InOuting() && Menu().Screen() == screen;
 }
 
 bool StartOuting(bool resume) {
@@ -67,7 +67,7 @@ bool StartOuting(bool resume) {
   ChooseMenuEntry(resume ? kEntryResume : kEntryNewOuting);
   if (!WaitForScreen(resume ? SCREEN_MAP_LOAD : SCREEN_MAP_NEW, 50)) return false;
   TapAt(kMapStart);
-  for (int i = 0; i < 40 && !InOuting() && Menu().m_screen != SCREEN_MENU; ++i) {
+  for (int i = 0; i < 40 && !InOuting() && Menu().Screen() != SCREEN_MENU; ++i) {
     platform::headless::Wait(kMenuTickMs);
   }
   if (!InOuting()) return false;
@@ -100,7 +100,7 @@ bool ReturnToMainMenu() {
       }
       continue;
     }
-    switch (Menu().m_screen) {
+    switch (Menu().Screen()) {
       case SCREEN_MENU:
         if (!InOuting()) return true;
         break;
@@ -115,12 +115,12 @@ bool ReturnToMainMenu() {
     }
     platform::headless::Wait(10 * kMenuTickMs);
   }
-  return !InOuting() && Menu().m_screen == SCREEN_MENU;
+  return !InOuting() && Menu().Screen() == SCREEN_MENU;
 }
 
 bool WaitForOptionsShown() {
-  for (int i = 0; i < 60 && Menu().m_optPhase != kOptionsShown; ++i) platform::headless::Wait(kMenuTickMs);
-  return Menu().m_optPhase == kOptionsShown;
+  for (int i = 0; i < 60 && !Menu().OptionsPanelShown(); ++i) platform::headless::Wait(kMenuTickMs);
+  return Menu().OptionsPanelShown();
 }
 
 bool SetOptionsFromGame() {

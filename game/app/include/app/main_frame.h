@@ -4,16 +4,15 @@
 
 #include <cstdint>
 
+#include "app/outing_desk.h"
 #include "kqlib.h"
 #include "platform/window.h"
 #include "play/game_wnd.h"
-#include "play/save_data.h"
-#include "shell/frame_services.h"
 #include "shell/messages.h"
 
 class CMenuWnd;
 
-class CMainFrame : public platform::FrameWindow, public FrameServices {
+class CMainFrame : public platform::FrameWindow {
  public:
   static constexpr uint32_t kFrameResourceId = 128;
 
@@ -23,15 +22,11 @@ class CMainFrame : public platform::FrameWindow, public FrameServices {
   // Creates the frame window from its resources (title "Tidewick").
   bool LoadFrame(uint32_t resourceId);
 
-  // Mediation operations called by the front end.
-  int NewGame(int scene, int hour) override;
-  bool ReadSave() override;
-  int LoadGame(int scene, int hour) override;
-  void CloseOptions() override;
-
-  CKQLib* GetDisplay() override { return &m_display; }
+  // What both windows may ask of the frame.
+  OutingDesk& Desk() { return m_desk; }
+  CKQLib* GetDisplay() { return m_desk.GetDisplay(); }
   CMenuWnd* GetMenu() { return m_menu; }
-  CGameWnd* GetGame() { return &m_game; }
+  CGameWnd* GetGame() { return &m_desk.Game(); }
 
   int OnCreate() override;
   void OnActivate(uint32_t state, platform::Window* other, bool minimized) override;
@@ -46,12 +41,8 @@ class CMainFrame : public platform::FrameWindow, public FrameServices {
   intptr_t OnExitProgram();
   void BringToFront();
 
-  _KQPALETTE* m_savedPalette = nullptr;
-  CGameWnd m_game{*this};
-  // The save the front end read for a resume, until the outing starts from it.
-  SavedOuting m_save;
+  OutingDesk m_desk;
   CMenuWnd* m_menu = nullptr;
-  CKQLib m_display;
 };
 
 // The application's main window as the frame (null before start-up).

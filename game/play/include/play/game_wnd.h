@@ -139,7 +139,8 @@ class CGameWnd : public platform::Window, private OutingPictures {
   void OnFloatPanelTap(int x, int y);
   // The keep-net panel (keep_net_panel.cpp).
   void ShowKeepNet();
-  void OnKeepNetTap(int x, int y);
+  // True when it closed the keep net: the menu shows again.
+  bool OnKeepNetTap(int x, int y);
   // Draws the keep-net screen onto m_saved with the strip seen from sourceX, and presents it.
   void DrawKeepNetWindow(int sourceX);
   // Makes m_netStrip hold the cells of the catches from index `first` on, as many as it can take.

@@ -20,9 +20,15 @@ struct Settings {
 // The settings the program runs with.
 extern Settings g_settings;
 
-// The settings from "Config.cfg" in `dir`; a missing or short file leaves the
-// settings it does not hold whole as they are.
-void ReadSettingsFile(const std::wstring& dir);
+enum class SettingsRead {
+  kRead,
+  kMissing,     // no such file: a first run
+  kUnreadable,  // something is there that could not be opened or read through
+};
+
+// The settings from "Config.cfg" in `dir`. A short file sets only the settings
+// it holds whole; when the file is missing or cannot be read, none change.
+SettingsRead ReadSettingsFile(const std::wstring& dir);
 // "Config.cfg" in `dir`, replaced whole or not at all; false when not at all.
 bool WriteSettingsFile(const std::wstring& dir);
 

@@ -1,0 +1,8 @@
+// What separates the folders of a path.
+#pragma once
+
+namespace platform {
+
+constexpr wchar_t kPathSeparator = L'/';
+
+}  // namespace platform
