@@ -51,6 +51,10 @@ class Backend {
   // Called by PlaySoundW to stop the sound played by name (a null path or a missing file).
   virtual void StopSoundFile() = 0;
 
+  // Called by SetUnsavedProgress and KeepScreenOn when the value changes.
+  virtual void SetUnsavedProgress(bool unsaved) = 0;
+  virtual void KeepScreenOn(bool on) = 0;
+
   // Called by MessageBoxW after the trace recorded it: show the text with an
   // OK button and return once it is dismissed.
   virtual void ShowMessage(const std::string& text) = 0;

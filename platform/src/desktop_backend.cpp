@@ -46,6 +46,10 @@ class DesktopBackend final : public Backend {
       SDL_Log("Tidewick: no display: %s", SDL_GetError());
       return false;
     }
+    // The screen saver is the game's to hold off, in outings only.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Closing the window is a request the player may take back, not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The click that brings the window to the front is a tap like any other.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     keepRunning_ = options.keepRunning;
@@ -100,6 +104,17 @@ class DesktopBackend final : public Backend {
 
   void ShowMessage(const std::string& text) override {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tidewick", text.c_str(), window_);
+  }
+
+  void SetUnsavedProgress(bool unsaved) override { unsaved_ = unsaved; }
+
+  // The screen saver may start in the menus; SDL would keep it off throughout.
+  void KeepScreenOn(bool on) override {
+    if (on) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
   }
 
   int RunMessageLoop() override {
@@ -209,8 +224,36 @@ class DesktopBackend final : public Backend {
     Redraw();
   }
 
-  // Minimised or without the focus, the program's clock stands still.
-  void UpdateAway() { clock_.SetAway(!keepRunning_ && (minimised_ || !focused_), SinceFirstCall()); }
+  // Minimised or without the focus, the program's clock stands still; so it
+  // does while the player answers whether to leave.
+  void UpdateAway() {
+    clock_.SetAway(asking_ || (!keepRunning_ && (minimised_ || !focused_)), SinceFirstCall());
+  }
+
+  // The window's close button, Alt+F4 or the window system's quit: at once,
+  // unless catches since the last save would be lost and the player stays.
+  void CloseRequested() {
+    if (closing_) return;
+    if (!unsaved_) {
+      closing_ = true;
+      return;
+    }
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "Stay"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kLeave, "Leave"},
+    };
+    const SDL_MessageBoxData question{SDL_MESSAGEBOX_WARNING, window_, "Leave the outing?",
+                                      "Leave the outing? Catches since the last save will be lost.",
+                                      SDL_arraysize(buttons), buttons, nullptr};
+    asking_ = true;
+    UpdateAway();
+    int answer = kStay;
+    if (SDL_ShowMessageBox(&question, &answer) != 0) answer = kLeave;  // no way to ask: as without the question
+    asking_ = false;
+    UpdateAway();
+    Trace(std::string("close ") + (answer == kLeave ? "leave" : "stay"));
+    closing_ = answer == kLeave;
+  }
 
   bool WaitAndHandle(uint32_t ms) {
     SDL_Event event;
@@ -224,6 +267,7 @@ class DesktopBackend final : public Backend {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
+      // A signal (SIGTERM, SIGINT): nobody to ask.
       case SDL_QUIT: closing_ = true; break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
@@ -251,7 +295,7 @@ class DesktopBackend final : public Backend {
         break;
       case SDL_WINDOWEVENT: {
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
+          case SDL_WINDOWEVENT_CLOSE: CloseRequested(); break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -292,6 +336,10 @@ class DesktopBackend final : public Backend {
   bool coveringScreen_ = false;
   SDL_Rect windowed_{};  // where the window was before it covered the screen
   bool keepRunning_ = false;
+  static constexpr int kStay = 0;
+  static constexpr int kLeave = 1;
+  bool unsaved_ = false;
+  bool asking_ = false;
   bool minimised_ = false;
   // Until the window system says otherwise: without a window manager the focus may never come.
   bool focused_ = true;

@@ -32,6 +32,9 @@ class HeadlessBackend final : public Backend {
   void StopSoundFile() override {}
 
   void ShowMessage(const std::string&) override {}
+  // The trace records both; a close request (the script's end) always leaves.
+  void SetUnsavedProgress(bool) override {}
+  void KeepScreenOn(bool) override {}
 
   int RunMessageLoop() override { return 0; }
 };

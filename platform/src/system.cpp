@@ -43,6 +43,16 @@ int Random() {
   return static_cast<int>((g_randomState >> 16) & 0x7FFF);
 }
 
+void SetUnsavedProgress(bool unsaved) {
+  detail::Trace(std::string("unsaved ") + (unsaved ? "1" : "0"));
+  detail::ActiveBackend().SetUnsavedProgress(unsaved);
+}
+
+void KeepScreenOn(bool on) {
+  detail::Trace(std::string("screen-on ") + (on ? "1" : "0"));
+  detail::ActiveBackend().KeepScreenOn(on);
+}
+
 void MessageBoxW(const std::wstring& text) {
   detail::Trace("msgbox " + ToUtf8(text));
   detail::ActiveBackend().ShowMessage(ToUtf8(text));
