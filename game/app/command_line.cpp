@@ -4,17 +4,23 @@
 #include <string_view>
 
 const char kUsage[] =
-    "usage: tidewick [--scale N] [--fullscreen] [--keep-running] [--dir DIR] [--trace FILE]\n"
+    "usage: tidewick [--scale N] [--fullscreen] [--sharp-fill | --integer-scale] [--renderer auto|gpu|software]\n"
+    "                [--keep-running] [--dir DIR] [--trace FILE] [--timing]\n"
     "       tidewick --headless --script FILE [--trace FILE] [--dir DIR] [--timing]\n"
     "       tidewick --help | --version\n"
     "  --scale N      show the 240 x 320 screen N times larger (1 to 8; default: the largest that fits, at most 4)\n"
     "  --fullscreen   start full screen (F11 toggles)\n"
+    "  --sharp-fill   fill the window's largest 3:4 box, sharply (the default full screen)\n"
+    "  --integer-scale show whole pixels only, with bars around them (the default in a window)\n"
+    "  --renderer R   who scales the picture: gpu (SDL's renderer), software (the program itself, no\n"
+    "                 graphics context), or auto (default: software where the renderer would be software)\n"
     "  --keep-running let the game run on while its window is minimised or in the background\n"
     "  --dir DIR      read the pictures, sounds and settings from DIR instead of the program's own directory\n"
     "  --headless     run without a window on a virtual clock, driven by an input script\n"
     "  --script FILE  the input script (wait MS, down/move/up/tap X Y, shot FILE.png, end)\n"
     "  --trace FILE   write every service call (frames, sounds, timers, files...) to FILE\n"
-    "  --timing       report how many ticks per second the script ran in real time\n"
+    "  --timing       report how many ticks per second the script ran in real time; in a window, what\n"
+    "                 presented the frames and the share of one core the game used\n"
     "  --help, -h     print this summary and end\n"
     "  --version      print the version and end\n"
     "Exit status: 0 done, 1 cannot start (no asset pack, no window, another Tidewick on the folder),\n"
@@ -43,6 +49,23 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
       line->fullScreen = true;
     } else if (arg == "--keep-running") {
       line->keepRunning = true;
+    } else if (arg == "--sharp-fill") {
+      line->fill = platform::Fill::kSharp;
+    } else if (arg == "--integer-scale") {
+      line->fill = platform::Fill::kWholePixels;
+    } else if (arg == "--renderer") {
+      std::string name;
+      if (!value(&name)) return false;
+      if (name == "auto") {
+        line->renderer = platform::Renderer::kAuto;
+      } else if (name == "gpu") {
+        line->renderer = platform::Renderer::kGpu;
+      } else if (name == "software") {
+        line->renderer = platform::Renderer::kSoftware;
+      } else {
+        *error = "--renderer needs auto, gpu or software";
+        return false;
+      }
     } else if (arg == "--timing") {
       line->timing = true;
     } else if (arg == "--script") {
@@ -68,8 +91,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     *error = "--headless needs --script FILE";
     return false;
   }
-  if (!line->headless && (!line->script.empty() || line->timing)) {
-    *error = "--script and --timing go with --headless";
+  if (!line->headless && !line->script.empty()) {
+    *error = "--script goes with --headless";
     return false;
   }
   return true;

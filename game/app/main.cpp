@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   options.scale = line.scale;
   options.fullScreen = line.fullScreen;
   options.keepRunning = line.keepRunning;
+  options.renderer = line.renderer;
+  options.fill = line.fill;
   // Checked before the window opens, so a missing pack costs one clear line.
   if (!AssetPackPresent(platform::ProgramDirectory(options), !line.dir.empty())) return 1;
   if (!platform::Start(options)) {
@@ -94,7 +96,15 @@ int main(int argc, char** argv) {
                   static_cast<unsigned long long>(ticks), seconds, seconds > 0 ? ticks / seconds : 0.0);
     }
   } else {
+    const auto begin = std::chrono::steady_clock::now();
+    const double cpuBefore = platform::ProcessCpuSeconds();
     platform::RunMessageLoop();
+    if (line.timing) {
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double cpu = platform::ProcessCpuSeconds() - cpuBefore;
+      std::printf("tidewick: frames presented by %s; %.3f s of CPU in %.3f s: %.2f %% of one core\n",
+                  platform::PresentationName().c_str(), cpu, seconds, seconds > 0 ? 100 * cpu / seconds : 0.0);
+    }
   }
   theApp.ExitInstance();
   if (status != 0) {

@@ -202,6 +202,8 @@ int CGameWnd::Resume() {
 }
 
 int CGameWnd::EndOuting() {
+  SetUnsaved(false);
+  platform::KeepScreenOn(false);
   KillTimer(kPlayTimerId);
   m_outing.FreeKeepNet();
   const bool destroyed = DestroyWindow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/game_wnd.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "shell/frame_services.h"
 
@@ -18,6 +19,8 @@ std::wstring Digits(int a) { return std::to_wstring(a); }
 }  // namespace
 
 int CGameWnd::BeginOuting(int scene, int hour, int points) {
+  // A player watching the float touches nothing for minutes.
+  platform::KeepScreenOn(true);
   platform::Window* frame = platform::GetMainWnd();
   if (frame != nullptr) CreateChild(*frame, L"", frame->ClientRect(), 0, true);
   CKQLib* lib = m_frame.GetDisplay();

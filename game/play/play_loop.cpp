@@ -24,6 +24,7 @@ void CGameWnd::OnTimer(uint32_t id) {
   DrawAngler(out.angler);
   if (out.landed) {
     // The catch is complete: the result screen comes next tick, over this frame.
+    SetUnsaved(true);
     PlayCues(out);
     return;
   }

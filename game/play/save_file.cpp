@@ -5,6 +5,7 @@
 #include "play/game_wnd.h"
 #include "play/save_data.h"
 #include "platform/file.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -28,7 +29,15 @@ int CGameWnd::SaveGame() {
   const std::vector<uint8_t> bytes = SaveDataBytes(m_outing.State().m_points, m_outing.State().m_keepNet);
   // What could not be resumed is not written: the last save stays.
   if (bytes.size() > kMaxSaveBytes) return 0;
-  return platform::WriteFileAtomically(FilePath(kSaveName), bytes.data(), static_cast<uint32_t>(bytes.size())) ? 1 : 0;
+  if (!platform::WriteFileAtomically(FilePath(kSaveName), bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
+  SetUnsaved(false);
+  return 1;
+}
+
+void CGameWnd::SetUnsaved(bool unsaved) {
+  if (unsaved == m_unsaved) return;
+  m_unsaved = unsaved;
+  platform::SetUnsavedProgress(unsaved);
 }
 
 int CGameWnd::LoadGame(const SavedOuting& save, int scene, int hour) {

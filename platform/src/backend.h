@@ -37,6 +37,8 @@ class Backend {
   // Called by display::EndDraw with the frame just drawn, upright,
   // 240 x 320 RGB565 row by row; the pixels are valid only during the call.
   virtual void Present(const uint16_t* pixels) = 0;
+  // What shows the frames, for the trace and --timing.
+  virtual std::string PresentationName() const = 0;
 
   // Called by wave::Write: play the buffer after the ones queued before it.
   // The data is valid only during the call.
@@ -48,6 +50,10 @@ class Backend {
   virtual bool PlaySoundFile(const std::string& path, bool loop) = 0;
   // Called by PlaySoundW to stop the sound played by name (a null path or a missing file).
   virtual void StopSoundFile() = 0;
+
+  // Called by SetUnsavedProgress and KeepScreenOn when the value changes.
+  virtual void SetUnsavedProgress(bool unsaved) = 0;
+  virtual void KeepScreenOn(bool on) = 0;
 
   // Called by MessageBoxW after the trace recorded it: show the text with an
   // OK button and return once it is dismissed.

@@ -12,6 +12,7 @@
 #include "activation.h"
 #include "away_clock.h"
 #include "desktop_audio.h"
+#include "desktop_presenter.h"
 #include "hang_up.h"
 #include "key_input.h"
 #include "pen_input.h"
@@ -31,15 +32,6 @@ SDL_Rect UsableBounds() {
   return usable;
 }
 
-// The renderer already hands mouse events over in display coordinates
-// (its logical size), letterboxing and scale taken out; a point beyond the
-// screen's edge is clamped where the pen is delivered.
-bool ToDisplay(int x, int y, Point* point) {
-  point->x = x;
-  point->y = y;
-  return true;
-}
-
 uint64_t SinceFirstCall() {
   static const uint64_t start = SDL_GetTicks64();
   return SDL_GetTicks64() - start;
@@ -48,30 +40,31 @@ uint64_t SinceFirstCall() {
 class DesktopBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions& options) override {
+    Renderer renderer = options.renderer;
+    if (renderer == Renderer::kAuto && RendererDrawnByTheProcessor()) renderer = Renderer::kSoftware;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       SDL_Log("Tidewick: no display: %s", SDL_GetError());
       return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The screen saver is the game's to hold off, in outings only.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Closing the window is a request the player may take back, not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The click that brings the window to the front is a tap like any other.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     keepRunning_ = options.keepRunning;
+    fill_ = options.fill;
     // Made hidden at the display's own size first: only a window tells how
     // many physical pixels a desktop unit has.
     window_ = SDL_CreateWindow("Tidewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display::kWidth,
                                display::kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) {
-      SDL_RenderSetLogicalSize(renderer_, display::kWidth, display::kHeight);
-      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, display::kWidth,
-                                   display::kHeight);
-    }
-    if (!texture_) {
+    if (window_) presenter_ = MakeDesktopPresenter(window_, renderer);
+    if (!presenter_) {
       SDL_Log("Tidewick: cannot open a window: %s", SDL_GetError());
       CloseWindow();
       return false;
     }
+    Trace("renderer " + PresentationName());
     PlaceWindow(options);
     Redraw();
     CatchHangUp();
@@ -98,10 +91,9 @@ class DesktopBackend final : public Backend {
   }
 
   void Present(const uint16_t* pixels) override {
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, display::kWidth * 2);
-    Redraw();
+    if (presenter_) presenter_->Show(pixels);
   }
+  std::string PresentationName() const override { return presenter_ ? presenter_->Name() : "none"; }
 
   void QueueWave(const wave::Format& format, const uint8_t* data, uint32_t length) override {
     AudioQueue(format, data, length);
@@ -114,6 +106,17 @@ class DesktopBackend final : public Backend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tidewick", text.c_str(), window_);
   }
 
+  void SetUnsavedProgress(bool unsaved) override { unsaved_ = unsaved; }
+
+  // The screen saver may start in the menus; SDL would keep it off throughout.
+  void KeepScreenOn(bool on) override {
+    if (on) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
+  }
+
   int RunMessageLoop() override {
     // A tenth of a second at most between two looks at the clock.
     RunWaitAndFire(*this, clock_, 100, [this](uint32_t ms) { return WaitAndHandle(ms); });
@@ -124,11 +127,8 @@ class DesktopBackend final : public Backend {
  private:
   void CloseWindow() {
     ReleaseHangUp();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     penDown_ = false;
     closing_ = false;
@@ -145,7 +145,7 @@ class DesktopBackend final : public Backend {
     int unitsWide = 0;
     int pixelsWide = 0;
     SDL_GetWindowSize(window_, &unitsWide, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &pixelsWide, nullptr);
+    presenter_->PixelSize(&pixelsWide, nullptr);
     const double density = unitsWide > 0 ? static_cast<double>(pixelsWide) / unitsWide : 1.0;
     const SDL_Rect usable = UsableBounds();
     const WindowScale size = ChooseWindowScale(options.scale, usable.w, usable.h, density);
@@ -163,12 +163,17 @@ class DesktopBackend final : public Backend {
     }
   }
 
+  // Sharp where asked, and by default full screen, where a whole scale
+  // would leave much of the screen unused.
   void Redraw() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    const bool fullScreen = coveringScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    presenter_->SetSharp(fill_ == Fill::kSharp || (fill_ == Fill::kDefault && fullScreen));
+    presenter_->Redraw();
   }
+
+  // Where the pen is on the display; a point beyond its edge is clamped
+  // where the pen is delivered.
+  Point ToDisplay(int x, int y) const { return presenter_->ToDisplay(window_, x, y); }
 
   // On X a window manager puts a window full screen when asked; without one
   // nobody does, while SDL believes the window took the screen's size.
@@ -219,8 +224,36 @@ class DesktopBackend final : public Backend {
     Redraw();
   }
 
-  // Minimised or without the focus, the program's clock stands still.
-  void UpdateAway() { clock_.SetAway(!keepRunning_ && (minimised_ || !focused_), SinceFirstCall()); }
+  // Minimised or without the focus, the program's clock stands still; so it
+  // does while the player answers whether to leave.
+  void UpdateAway() {
+    clock_.SetAway(asking_ || (!keepRunning_ && (minimised_ || !focused_)), SinceFirstCall());
+  }
+
+  // The window's close button, Alt+F4 or the window system's quit: at once,
+  // unless catches since the last save would be lost and the player stays.
+  void CloseRequested() {
+    if (closing_) return;
+    if (!unsaved_) {
+      closing_ = true;
+      return;
+    }
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "Stay"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kLeave, "Leave"},
+    };
+    const SDL_MessageBoxData question{SDL_MESSAGEBOX_WARNING, window_, "Leave the outing?",
+                                      "Leave the outing? Catches since the last save will be lost.",
+                                      SDL_arraysize(buttons), buttons, nullptr};
+    asking_ = true;
+    UpdateAway();
+    int answer = kStay;
+    if (SDL_ShowMessageBox(&question, &answer) != 0) answer = kLeave;  // no way to ask: as without the question
+    asking_ = false;
+    UpdateAway();
+    Trace(std::string("close ") + (answer == kLeave ? "leave" : "stay"));
+    closing_ = answer == kLeave;
+  }
 
   bool WaitAndHandle(uint32_t ms) {
     SDL_Event event;
@@ -233,26 +266,26 @@ class DesktopBackend final : public Backend {
   }
 
   void Handle(const SDL_Event& event) {
-    Point p;
     switch (event.type) {
+      // A signal (SIGTERM, SIGINT): nobody to ask.
       case SDL_QUIT: closing_ = true; break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && ToDisplay(event.button.x, event.button.y, &p)) {
+        if (event.button.button == SDL_BUTTON_LEFT) {
           penDown_ = true;
           // The up must reach us even when the mouse is released outside the window.
           SDL_CaptureMouse(SDL_TRUE);
-          DeliverPen(PenEvent::kDown, p);
+          DeliverPen(PenEvent::kDown, ToDisplay(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
         // A stylus has no hover: moves count only while it is down.
-        if (penDown_ && ToDisplay(event.motion.x, event.motion.y, &p)) DeliverPen(PenEvent::kMove, p);
+        if (penDown_) DeliverPen(PenEvent::kMove, ToDisplay(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && penDown_ && ToDisplay(event.button.x, event.button.y, &p)) {
+        if (event.button.button == SDL_BUTTON_LEFT && penDown_) {
           penDown_ = false;
           SDL_CaptureMouse(SDL_FALSE);
-          DeliverPen(PenEvent::kUp, p);
+          DeliverPen(PenEvent::kUp, ToDisplay(event.button.x, event.button.y));
         }
         break;
       case SDL_KEYDOWN:
@@ -262,7 +295,7 @@ class DesktopBackend final : public Backend {
         break;
       case SDL_WINDOWEVENT: {
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
+          case SDL_WINDOWEVENT_CLOSE: CloseRequested(); break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -296,13 +329,17 @@ class DesktopBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<DesktopPresenter> presenter_;
+  Fill fill_ = Fill::kDefault;
   bool penDown_ = false;
   bool closing_ = false;
   bool coveringScreen_ = false;
   SDL_Rect windowed_{};  // where the window was before it covered the screen
   bool keepRunning_ = false;
+  static constexpr int kStay = 0;
+  static constexpr int kLeave = 1;
+  bool unsaved_ = false;
+  bool asking_ = false;
   bool minimised_ = false;
   // Until the window system says otherwise: without a window manager the focus may never come.
   bool focused_ = true;

@@ -24,6 +24,7 @@ class HeadlessBackend final : public Backend {
   void Sleep(uint32_t ms) override { VirtualNow() += ms; }
 
   void Present(const uint16_t*) override {}
+  std::string PresentationName() const override { return "headless"; }
 
   void QueueWave(const wave::Format&, const uint8_t*, uint32_t) override {}
   void SetVolume(uint32_t) override {}
@@ -31,6 +32,9 @@ class HeadlessBackend final : public Backend {
   void StopSoundFile() override {}
 
   void ShowMessage(const std::string&) override {}
+  // The trace records both; a close request (the script's end) always leaves.
+  void SetUnsavedProgress(bool) override {}
+  void KeepScreenOn(bool) override {}
 
   int RunMessageLoop() override { return 0; }
 };

@@ -52,6 +52,8 @@ const RuntimeOptions& Options() { return g_options; }
 
 int RunMessageLoop() { return detail::ActiveBackend().RunMessageLoop(); }
 
+std::string PresentationName() { return detail::ActiveBackend().PresentationName(); }
+
 // Declared among the process services, defined beside the Shutdown it ends in.
 void ExitProgram(uint32_t code) {
   char line[32];

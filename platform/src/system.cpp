@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include <sys/resource.h>
+
 #include "backend.h"
 #include "platform/file.h"
 #include "program_layout.h"
@@ -18,6 +20,13 @@ std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
 std::wstring ProgramDirectory(const RuntimeOptions& options) { return detail::FindProgramLayout(options).packDir; }
 
+double ProcessCpuSeconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::wstring WritableDirectory() { return detail::FindProgramLayout().userDir; }
 
 uint32_t GetTickCount() { return static_cast<uint32_t>(detail::ActiveBackend().Now()); }
@@ -32,6 +41,16 @@ void SeedRandom(uint32_t seed) { g_randomState = seed; }
 int Random() {
   g_randomState = g_randomState * 214013u + 2531011u;
   return static_cast<int>((g_randomState >> 16) & 0x7FFF);
+}
+
+void SetUnsavedProgress(bool unsaved) {
+  detail::Trace(std::string("unsaved ") + (unsaved ? "1" : "0"));
+  detail::ActiveBackend().SetUnsavedProgress(unsaved);
+}
+
+void KeepScreenOn(bool on) {
+  detail::Trace(std::string("screen-on ") + (on ? "1" : "0"));
+  detail::ActiveBackend().KeepScreenOn(on);
 }
 
 void MessageBoxW(const std::wstring& text) {

@@ -99,26 +99,31 @@ EM_JS(void, WatchPage, (), {
   });
 });
 
-// Whether an outing runs, told to the page as a "tidewick-outing" event on
-// each change (the page keeps the screen on meanwhile).
+// Whether an outing runs, told to the page as a "tidewick-outing" event (the
+// page keeps the screen on meanwhile).
 EM_JS(void, TellOuting, (int running), {
   document.dispatchEvent(new CustomEvent("tidewick-outing", { detail: running !== 0 }));
 });
 
-// The outing's window is the frame's one untitled child (the menus' window has
-// a title), traced as "create #0" when an outing begins and destroyed at its end.
-bool OutingRuns() {
-  const auto& windows = LiveWindows();
-  return std::any_of(windows.begin(), windows.end(), [](const WindowRecord* window) {
-    return !window->frame && window->title.empty() && window->parent != nullptr && window->parent->frame;
-  });
-}
+// While set, leaving the page asks first (the browser's own prompt).
+EM_JS(void, SetLeavePrompt, (int ask), {
+  if (!Module.tidewickLeavePrompt) {
+    Module.tidewickLeavePrompt = (event) => {
+      event.preventDefault();
+      event.returnValue = "";
+    };
+  }
+  if (ask) {
+    window.addEventListener("beforeunload", Module.tidewickLeavePrompt);
+  } else {
+    window.removeEventListener("beforeunload", Module.tidewickLeavePrompt);
+  }
+});
 
 class WebBackend final : public Backend {
  public:
   bool Start(const RuntimeOptions&) override {
     start_ = emscripten_get_now();
-    outing_ = false;
     Queue().clear();
     WatchPage();
     return true;
@@ -137,6 +142,7 @@ class WebBackend final : public Backend {
   void Sleep(uint32_t ms) override { Pause(ms); }
 
   void Present(const uint16_t* pixels) override { PresentToCanvas(pixels); }
+  std::string PresentationName() const override { return "page"; }
 
   void QueueWave(const wave::Format& format, const uint8_t* data, uint32_t length) override {
     QueueSamples(format.channels, format.bitsPerSample, static_cast<int>(format.samplesPerSec), data, length);
@@ -149,6 +155,8 @@ class WebBackend final : public Backend {
   void StopSoundFile() override { StopFile(); }
 
   void ShowMessage(const std::string& text) override { ShowDialog(text.c_str()); }
+  void SetUnsavedProgress(bool unsaved) override { SetLeavePrompt(unsaved ? 1 : 0); }
+  void KeepScreenOn(bool on) override { TellOuting(on ? 1 : 0); }
 
   // A page is never closed from inside: the loop ends with the page. Waits
   // last a second at most.
@@ -164,11 +172,6 @@ class WebBackend final : public Backend {
   }
 
   bool WaitAndDeliver(uint32_t ms) {
-    // What the last turn's timers did to the outing reaches the page before the wait.
-    if (OutingRuns() != outing_) {
-      outing_ = !outing_;
-      TellOuting(outing_ ? 1 : 0);
-    }
     if (Queue().empty() && ms > 0) WaitForPage(static_cast<double>(ms));
     while (!Queue().empty()) {
       const QueuedEvent next = Queue().front();
@@ -197,7 +200,6 @@ class WebBackend final : public Backend {
 
   double start_ = 0;
   AwayClock clock_;
-  bool outing_ = false;
 };
 
 }  // namespace

@@ -34,6 +34,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_FALSE(line.keepRunning);
   ASSERT_TRUE(Parse({"--keep-running"}, &line, &error));
   EXPECT_TRUE(line.keepRunning);
+  EXPECT_EQ(line.renderer, platform::Renderer::kAuto);
+  EXPECT_EQ(line.fill, platform::Fill::kDefault);
+  ASSERT_TRUE(Parse({"--renderer", "software", "--sharp-fill", "--timing"}, &line, &error));
+  EXPECT_EQ(line.renderer, platform::Renderer::kSoftware);
+  EXPECT_EQ(line.fill, platform::Fill::kSharp);
+  EXPECT_TRUE(line.timing);
+  ASSERT_TRUE(Parse({"--renderer", "gpu", "--integer-scale"}, &line, &error));
+  EXPECT_EQ(line.renderer, platform::Renderer::kGpu);
+  EXPECT_EQ(line.fill, platform::Fill::kWholePixels);
   // Asking for the version needs no script, even with --headless.
   ASSERT_TRUE(Parse({"--headless", "--version"}, &line, &error));
   EXPECT_TRUE(line.version);
@@ -42,7 +51,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
 TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
   const std::vector<std::vector<const char*>> bad = {
       {"--frobnicate"}, {"--scale"}, {"--scale", "0"}, {"--scale", "2x"}, {"--headless"}, {"--script", "s.txt"},
-      {"--timing"},
+      {"--renderer"}, {"--renderer", "vulkan"},
   };
   for (const auto& args : bad) {
     CommandLine line;

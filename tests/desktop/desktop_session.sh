@@ -9,7 +9,7 @@ out=${3:-$(mktemp -d)}
 mkdir -p "$out"
 
 display_number=$((100 + RANDOM % 800))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
 pids=($!)
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 export DISPLAY=":$display_number"

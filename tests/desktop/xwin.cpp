@@ -1,13 +1,15 @@
 // A tiny X client for the desktop tests: finds the game's window, photographs
-// it, reads the smallest size it allows, asks it to close the way a window
-// manager does (WM_DELETE_WINDOW), and opens a window of its own for the
-// focus to go to.
+// it, holds it against a headless screenshot, reads the smallest size it
+// allows, asks it to close the way a window manager does (WM_DELETE_WINDOW),
+// and opens a window of its own for the focus to go to.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -68,11 +70,53 @@ bool WritePng(const char* path, XImage* image, int width, int height, size_t* co
   return true;
 }
 
+// A PNG as 8-bit RGB rows; false when it cannot be read.
+bool ReadPng(const char* path, int* width, int* height, std::vector<png_byte>* rgb) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) return false;
+  image.format = PNG_FORMAT_RGB;
+  rgb->resize(PNG_IMAGE_SIZE(image));
+  const bool ok = png_image_finish_read(&image, nullptr, rgb->data(), 0, nullptr) != 0;
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  return ok;
+}
+
+// How many pixels of the window differ by more than `tolerance` in a channel
+// from the screenshot enlarged by the window's largest whole scale, centred,
+// with black bars around it; -1 when the screenshot cannot be read.
+long DifferingPixels(XImage* window, int width, int height, const char* path, int tolerance) {
+  int shotWidth = 0, shotHeight = 0;
+  std::vector<png_byte> shot;
+  if (!ReadPng(path, &shotWidth, &shotHeight, &shot) || shotWidth == 0 || shotHeight == 0) return -1;
+  const int scale = std::max(1, std::min(width / shotWidth, height / shotHeight));
+  const int left = (width - shotWidth * scale) / 2, top = (height - shotHeight * scale) / 2;
+  long differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned long p = XGetPixel(window, x, y);
+      const int got[3] = {static_cast<int>((p & window->red_mask) >> 16), static_cast<int>((p & window->green_mask) >> 8),
+                          static_cast<int>(p & window->blue_mask)};
+      const int sx = (x - left) / scale, sy = (y - top) / scale;
+      const bool inside = x >= left && y >= top && sx < shotWidth && sy < shotHeight;
+      for (int c = 0; c < 3; ++c) {
+        const int want = inside ? shot[(static_cast<size_t>(sy) * shotWidth + sx) * 3 + c] : 0;
+        if (std::abs(got[c] - want) > tolerance) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return differing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: xwin NAME wait|id|shot FILE|min-size|close|open\n");
+    std::fprintf(stderr, "usage: xwin NAME wait|id|shot FILE|same FILE TOLERANCE|min-size|close|open\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -114,6 +158,16 @@ int main(int argc, char** argv) {
     XDestroyImage(image);
     std::printf("%dx%d %zu colours\n", attributes.width, attributes.height, colours);
     return ok ? 0 : 1;
+  }
+  if (command == "same" && argc > 4) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return 1;
+    const long differing = DifferingPixels(image, attributes.width, attributes.height, argv[3], std::atoi(argv[4]));
+    XDestroyImage(image);
+    std::printf("%ld pixels differ\n", differing);
+    return differing == 0 ? 0 : 1;
   }
   if (command == "min-size") {
     XSizeHints hints{};

@@ -2,6 +2,8 @@
 // on dense displays.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/window_scale.h"
 
 namespace {
@@ -35,6 +37,53 @@ TEST(WindowScaleTest, ScaleFitsTheDesktopAndStaysWholeInPhysicalPixels) {
     EXPECT_EQ(got.width, c.width) << c.what;
     EXPECT_EQ(got.height, c.height) << c.what;
     EXPECT_EQ(got.reduced, c.reduced) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureBoxTest, FillsTheWindowByWholePixelsOrSharplyWithBars) {
+  const struct {
+    const char* what;
+    int width, height;
+    bool sharp;
+    int x, y, boxWidth, boxHeight, wholeScale;
+  } cases[] = {
+      {"exactly x3", 720, 960, false, 0, 0, 720, 960, 3},
+      {"wide window, whole pixels", 1000, 700, false, 260, 30, 480, 640, 2},
+      {"tall window, whole pixels", 500, 1000, false, 10, 180, 480, 640, 2},
+      {"too small still shows x1", 200, 300, false, -20, -10, 240, 320, 1},
+      {"phone, sharp", 390, 844, true, 0, 162, 390, 520, 0},
+      {"wide window, sharp", 700, 520, true, 155, 0, 390, 520, 0},
+      {"full HD, sharp", 1920, 1080, true, 555, 0, 810, 1080, 0},
+  };
+  for (const auto& c : cases) {
+    const platform::PictureBox box = platform::FitPicture(c.width, c.height, c.sharp);
+    EXPECT_EQ(box.x, c.x) << c.what;
+    EXPECT_EQ(box.y, c.y) << c.what;
+    EXPECT_EQ(box.width, c.boxWidth) << c.what;
+    EXPECT_EQ(box.height, c.boxHeight) << c.what;
+    EXPECT_EQ(box.wholeScale, c.wholeScale) << c.what;
+  }
+}
+
+// Every window pixel of the box falls on the display pixel drawn there, and
+// the bars fall off the display.
+TEST(PictureBoxTest, WindowPointsLandOnTheDisplayPixelShownThere) {
+  for (const auto& [width, height, sharp] : {std::tuple{1000, 700, false}, std::tuple{390, 844, true},
+                                             std::tuple{700, 520, true}, std::tuple{720, 960, false}}) {
+    const platform::PictureBox box = platform::FitPicture(width, height, sharp);
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      const platform::Point p = platform::DisplayPointAt(box, x, box.y);
+      ASSERT_EQ(p.x, (x - box.x) * 240 / box.width) << width << "x" << height;
+      ASSERT_GE(p.x, 0);
+      ASSERT_LT(p.x, 240);
+    }
+    EXPECT_EQ(platform::DisplayPointAt(box, box.x, box.y + box.height - 1).y, 319);
+    EXPECT_LT(platform::DisplayPointAt(box, box.x - 1, box.y).x, 0);
+    EXPECT_GE(platform::DisplayPointAt(box, box.x + box.width, box.y).x, 240);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "program_fixture.h"
 #include "screenshot.h"
+#include "trace_fields.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int kTickMs = 50;
 constexpr int kMenuTickMs = 90;
 
 using tidewick::test::Catches;
+using tidewick::test::TraceFields;
+using Strings = std::vector<std::string>;
 
 class SaveResumeTest : public tidewick::test::ProgramFixture {
  protected:
@@ -114,6 +117,48 @@ TEST_F(SaveResumeTest, ASavedOutingResumesWithTheSameCatchesAndPoints) {
   platform::headless::Tap(110, 300);
   platform::headless::Tap(220, 270);
   EXPECT_TRUE(WaitForScreen(SCREEN_MENU, 100));
+}
+
+// The platform hears of progress that leaving would lose: set by a catch,
+// cleared by a save and by leaving; paying for bait alone is none. The screen
+// stays on for the outing only.
+TEST_F(SaveResumeTest, ThePlatformHearsWhenLeavingWouldLoseCatches) {
+  ASSERT_TRUE(WaitForScreen(SCREEN_MENU, 400));
+  Menu().KillTimer(kMenuTimerId);
+  Menu().MoveWindow(0, 0, 0, 0, false);
+  platform::headless::ClearTrace();
+  ASSERT_EQ(Frame()->Desk().NewGame(0, 18), 1);
+  platform::headless::Wait(kTickMs);
+  EXPECT_EQ(TraceFields("screen-on"), Strings{"1"});
+
+  LandFish(1, 31);
+  EXPECT_EQ(TraceFields("unsaved"), Strings{"1"});
+  LandFish(2, 48);  // already unsaved: no change to tell
+  platform::headless::Tap(200, 5);    // the menu
+  platform::headless::Tap(180, 225);  // Save
+  EXPECT_EQ(TraceFields("unsaved"), (Strings{"1", "0"}));
+
+  platform::headless::Tap(180, 45);   // bait
+  platform::headless::Tap(200, 100);  // a bait that costs points
+  ASSERT_EQ(Game().Rules().State().m_bait, 1);
+  EXPECT_EQ(TraceFields("unsaved"), (Strings{"1", "0"}));
+
+  platform::headless::Tap(220, 270);  // Quit, with nothing unsaved
+  EXPECT_EQ(TraceFields("unsaved"), (Strings{"1", "0"}));
+  EXPECT_EQ(TraceFields("screen-on"), (Strings{"1", "0"}));
+  ASSERT_TRUE(WaitForScreen(SCREEN_MENU, 100));
+
+  // A catch left unsaved is cleared when the outing ends.
+  Menu().KillTimer(kMenuTimerId);
+  Menu().MoveWindow(0, 0, 0, 0, false);
+  platform::headless::ClearTrace();
+  ASSERT_EQ(Frame()->Desk().NewGame(0, 18), 1);
+  platform::headless::Wait(kTickMs);
+  LandFish(0, 20);
+  platform::headless::Tap(200, 5);
+  platform::headless::Tap(220, 270);
+  EXPECT_EQ(TraceFields("unsaved"), (Strings{"1", "0"}));
+  EXPECT_EQ(TraceFields("screen-on"), (Strings{"1", "0"}));
 }
 
 }  // namespace

@@ -8,6 +8,15 @@ namespace platform {
 // Chosen once, at Start. kInteractive is the build's interactive backend (a window, a page).
 enum class BackendKind { kInteractive, kHeadless };
 
+// Who scales the desktop's frame to the window: the graphics processor through
+// SDL's renderer, or the program itself. Automatic takes the program's own
+// scaling wherever the renderer would do it in software anyway.
+enum class Renderer { kAuto, kGpu, kSoftware };
+
+// How the desktop's frame fills its window: by whole pixels, or the largest
+// 3:4 box, sharply. By default sharp full screen and whole in a window.
+enum class Fill { kDefault, kWholePixels, kSharp };
+
 struct RuntimeOptions {
   BackendKind backend = BackendKind::kHeadless;
   // Where the game's files are named. Empty: the running program's own
@@ -27,6 +36,8 @@ struct RuntimeOptions {
   // Desktop
   int scale = 0;  // 0: the largest integer scale that fits, at most 4
   bool fullScreen = false;
+  Renderer renderer = Renderer::kAuto;
+  Fill fill = Fill::kDefault;
   // Let the clock run on while the window is minimised or without the focus.
   bool keepRunning = false;
   // Headless: present the display through a rotated layout with negative

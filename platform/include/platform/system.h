@@ -26,6 +26,8 @@ std::wstring ProgramDirectory(const RuntimeOptions& options);
 std::wstring WritableDirectory();
 
 uint32_t GetTickCount();
+// The processor time this process has used so far, all its threads, in seconds.
+double ProcessCpuSeconds();
 void Sleep(uint32_t ms);
 
 // The classic linear congruential generator: state = state * 214013 + 2531011,
@@ -36,6 +38,14 @@ constexpr int kRandomMax = 0x7FFF;
 
 // Shows a text with an OK button; blocks until dismissed (headless: at once).
 void MessageBoxW(const std::wstring& text);
+
+// Whether the player would lose progress if the program ended now. While it
+// does, closing the window asks first and the page asks before it is left.
+// Traced as "unsaved 1" or "unsaved 0": callers tell changes only.
+void SetUnsavedProgress(bool unsaved);
+// Keeps the screen from blanking or the device from sleeping while on: a
+// player watching a float touches nothing for minutes. Traced as "screen-on".
+void KeepScreenOn(bool on);
 
 // Ends the program in an orderly way: the trace is flushed, the backend shut
 // down and the process exits with status 0. Callers close the display first.

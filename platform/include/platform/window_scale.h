@@ -3,6 +3,8 @@
 // on any pixel density.
 #pragma once
 
+#include "platform/geometry.h"
+
 namespace platform {
 
 struct WindowScale {
@@ -17,5 +19,23 @@ struct WindowScale {
 // `usableWidth` and `usableHeight` are the desktop's room for a window and
 // `density` its physical pixels per desktop unit (1 on an ordinary display).
 WindowScale ChooseWindowScale(int requested, int usableWidth, int usableHeight, double density);
+
+// Where the display's picture sits in a window of width x height pixels:
+// centred, with bars where it leaves room, 3:4 like the display.
+struct PictureBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int wholeScale = 0;  // by whole pixels: each display pixel this many wide; 0 when sharp
+};
+
+// `sharp`: the largest 3:4 box; else the largest whole scale (1 at the least,
+// even in a window too small for it).
+PictureBox FitPicture(int width, int height, bool sharp);
+
+// The display pixel under a window pixel; it may lie off the display when the
+// point is on a bar.
+Point DisplayPointAt(const PictureBox& box, int x, int y);
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/runtime_options.h"
+
 struct CommandLine {
   bool help = false;
   bool version = false;
@@ -13,6 +15,8 @@ struct CommandLine {
   int scale = 0;
   bool fullScreen = false;
   bool keepRunning = false;
+  platform::Renderer renderer = platform::Renderer::kAuto;
+  platform::Fill fill = platform::Fill::kDefault;
   bool timing = false;
 };
 

@@ -114,6 +114,8 @@ class CGameWnd : public platform::Window, private OutingPictures {
   int32_t NetCount() const { return m_netCount; }
 
  private:
+  // Tells the platform whether leaving now would lose catches, when that changes.
+  void SetUnsaved(bool unsaved);
   void PlaySoundFile(const wchar_t* name);
   void PlayCues(const TickOutcome& out);
   void Present(_KQBMP& frame);
@@ -155,6 +157,7 @@ class CGameWnd : public platform::Window, private OutingPictures {
   Outing m_outing;
   int32_t m_menuState = kMenuClosed;
   int32_t m_suspended = 0;
+  bool m_unsaved = false;  // a catch landed since the outing began or was last saved
   int32_t m_gaugeBlink = 0;
   int32_t m_netCount = 0;
   int32_t m_netPage = 0;
