@@ -1,6 +1,5 @@
 #include "platform/system.h"
 
-#include <sys/resource.h>
 
 #include "backend.h"
 #include "platform/file.h"
@@ -19,13 +18,6 @@ std::wstring GetModuleFileNameW() { return detail::FindProgramLayout().modulePat
 std::wstring ProgramDirectory() { return detail::FindProgramLayout().packDir; }
 
 std::wstring ProgramDirectory(const RuntimeOptions& options) { return detail::FindProgramLayout(options).packDir; }
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 std::wstring WritableDirectory() { return detail::FindProgramLayout().userDir; }
 
