@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <sys/stat.h>
-
 #include <deque>
 #include <vector>
 
@@ -41,10 +39,10 @@ SoundCache& DecodedSounds() {
 // Null when the file cannot be read or is not a playable sound. Asked of the
 // file's name first, so that a sound played again reads nothing.
 SharedSamples SamplesOf(const std::string& path) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return nullptr;
-  const SoundFileVersion version{path, static_cast<uint64_t>(info.st_size),
-                                 static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  uint64_t size = 0;
+  int64_t changed = 0;
+  if (!FileStamp(FromUtf8(path), &size, &changed)) return nullptr;
+  const SoundFileVersion version{path, size, changed};
   if (SharedSamples kept = DecodedSounds().Find(version)) return kept;
   File file;
   std::vector<uint8_t> bytes;

@@ -8,6 +8,24 @@
 #endif
 
 namespace platform::detail {
+
+PictureBox DesktopPresenter::Box() const {
+  int width = 0, height = 0;
+  PixelSize(&width, &height);
+  return FitPicture(width, height, sharp_);
+}
+
+Point DesktopPresenter::ToDisplay(SDL_Window* window, int x, int y) const {
+  int unitsWide = 0, unitsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window, &unitsWide, &unitsHigh);
+  PixelSize(&pixelsWide, &pixelsHigh);
+  // Events come in desktop units; the picture is placed in pixels.
+  const int px = unitsWide > 0 ? static_cast<int>(static_cast<int64_t>(x) * pixelsWide / unitsWide) : x;
+  const int py = unitsHigh > 0 ? static_cast<int>(static_cast<int64_t>(y) * pixelsHigh / unitsHigh) : y;
+  return DisplayPointAt(Box(), px, py);
+}
+
+#if !defined(_WIN32)
 namespace {
 
 // OpenGL drawn by the processor, as Mesa and others name it: scaling there
@@ -31,23 +49,6 @@ bool DrawnByTheProcessor(SDL_Renderer* renderer) {
 
 }  // namespace
 
-PictureBox DesktopPresenter::Box() const {
-  int width = 0, height = 0;
-  PixelSize(&width, &height);
-  return FitPicture(width, height, sharp_);
-}
-
-Point DesktopPresenter::ToDisplay(SDL_Window* window, int x, int y) const {
-  int unitsWide = 0, unitsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
-  SDL_GetWindowSize(window, &unitsWide, &unitsHigh);
-  PixelSize(&pixelsWide, &pixelsHigh);
-  // Events come in desktop units; the picture is placed in pixels.
-  const int px = unitsWide > 0 ? static_cast<int>(static_cast<int64_t>(x) * pixelsWide / unitsWide) : x;
-  const int py = unitsHigh > 0 ? static_cast<int>(static_cast<int64_t>(y) * pixelsHigh / unitsHigh) : y;
-  return DisplayPointAt(Box(), px, py);
-}
-
-#if !defined(_WIN32)
 // Asked in a child process, so that this one never loads the graphics
 // library, which a software rasteriser makes tens of megabytes, nor keeps
 // what it allocates. The child has its own connection to the window system.

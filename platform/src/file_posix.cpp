@@ -86,6 +86,14 @@ bool NoSuchFile(const std::wstring& path) {
   return ::stat(ToUtf8(detail::ReadLocation(path)).c_str(), &info) != 0 && errno == ENOENT;
 }
 
+bool FileStamp(const std::wstring& path, uint64_t* size, int64_t* changed) {
+  struct stat info;
+  if (::stat(ToUtf8(detail::ReadLocation(path)).c_str(), &info) != 0) return false;
+  *size = static_cast<uint64_t>(info.st_size);
+  *changed = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return true;
+}
+
 // Only what the program wrote can go: never a file of the pack.
 bool RemoveFile(const std::wstring& path) {
   const std::string name = ToUtf8(detail::WriteLocation(path, false));

@@ -98,6 +98,17 @@ bool NoSuchFile(const std::wstring& path) {
   return ::_wstat64(detail::ReadLocation(path).c_str(), &info) != 0 && errno == ENOENT;
 }
 
+bool FileStamp(const std::wstring& path, uint64_t* size, int64_t* changed) {
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  if (!::GetFileAttributesExW(detail::ReadLocation(path).c_str(), GetFileExInfoStandard, &info)) return false;
+  *size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  // In units of 100 ns.
+  const uint64_t written =
+      (static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+  *changed = static_cast<int64_t>(written) * 100;
+  return true;
+}
+
 // Only what the program wrote can go: never a file of the pack.
 bool RemoveFile(const std::wstring& path) {
   const std::wstring name = detail::WriteLocation(path, false);

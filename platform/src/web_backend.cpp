@@ -105,19 +105,9 @@ EM_JS(void, TellOuting, (int running), {
   document.dispatchEvent(new CustomEvent("tidewick-outing", { detail: running !== 0 }));
 });
 
-// While set, leaving the page asks first (the browser's own prompt).
-EM_JS(void, SetLeavePrompt, (int ask), {
-  if (!Module.tidewickLeavePrompt) {
-    Module.tidewickLeavePrompt = (event) => {
-      event.preventDefault();
-      event.returnValue = "";
-    };
-  }
-  if (ask) {
-    window.addEventListener("beforeunload", Module.tidewickLeavePrompt);
-  } else {
-    window.removeEventListener("beforeunload", Module.tidewickLeavePrompt);
-  }
+// While set, leaving the page asks first (leave_prompt.js, the browser's own prompt).
+EM_JS(void, TellUnsaved, (int unsaved), {
+  document.dispatchEvent(new CustomEvent("tidewick-unsaved", { detail: unsaved !== 0 }));
 });
 
 class WebBackend final : public Backend {
@@ -155,7 +145,7 @@ class WebBackend final : public Backend {
   void StopSoundFile() override { StopFile(); }
 
   void ShowMessage(const std::string& text) override { ShowDialog(text.c_str()); }
-  void SetUnsavedProgress(bool unsaved) override { SetLeavePrompt(unsaved ? 1 : 0); }
+  void SetUnsavedProgress(bool unsaved) override { TellUnsaved(unsaved ? 1 : 0); }
   void KeepScreenOn(bool on) override { TellOuting(on ? 1 : 0); }
 
   // A page is never closed from inside: the loop ends with the page. Waits

@@ -120,6 +120,35 @@ test("the screen is kept on in an outing, taken again after the page was hidden,
   });
 });
 
+// The program tells the page when catches since the last save would be lost
+// ("tidewick-unsaved", sent as the native trace's "unsaved 1"/"unsaved 0" are
+// written); while they would, leaving asks through the browser's own prompt.
+test("leaving the page asks first only while catches since the last save would be lost", async () => {
+  await withInit({ viewport: { width: 480, height: 640 } }, () => {}, async (page) => {
+    await waitForScreen(page, shots["menu.png"], MENU_ENTRIES, "menu before leaving");
+    await tap(page, 180, 90);  // the player's first touch: browsers ask only after one
+    const prompts = [];
+    page.on("dialog", (dialog) => {
+      prompts.push(dialog.type());
+      dialog.dismiss();
+    });
+    const tell = (unsaved) =>
+      page.evaluate((value) => document.dispatchEvent(new CustomEvent("tidewick-unsaved", { detail: value })), unsaved);
+
+    await tell(true);
+    await page.close({ runBeforeUnload: true });
+    await page.waitForTimeout(500);
+    assert.deepEqual(prompts, ["beforeunload"], "a catch unsaved: the browser asks");
+    assert.equal(page.isClosed(), false, "staying keeps the page");
+
+    await tell(false);
+    const closed = page.waitForEvent("close");
+    await page.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(prompts, ["beforeunload"], "saved: the page goes without a question");
+  });
+});
+
 test("the page installs as a portrait app with the game's icons, a dark splash and offline start", async () => {
   await withInit(PHONE, () => {}, async (page) => {
     const manifest = await page.evaluate(async () =>

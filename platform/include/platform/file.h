@@ -50,6 +50,10 @@ bool FileExists(const std::wstring& path);
 // file"); false for a folder, a FIFO or anything else in its place, and when
 // it cannot be told.
 bool NoSuchFile(const std::wstring& path);
+// The size and the last change (nanoseconds since the system's epoch) of the
+// file read for `path`: what tells one version of a file from the next.
+// False when nothing can be read there.
+bool FileStamp(const std::wstring& path, uint64_t* size, int64_t* changed);
 bool RemoveFile(const std::wstring& path);
 // Atomically puts `from` in the place of `to`.
 bool RenameOver(const std::wstring& from, const std::wstring& to);
