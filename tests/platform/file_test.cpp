@@ -196,8 +196,12 @@ TEST_F(FileTest, AnExclusiveOpenKeepsOutAnotherUntilClosed) {
   platform::File second;
   EXPECT_FALSE(second.Open(Path("savedata.dat"), platform::File::Mode::kReadWrite, true));
   EXPECT_FALSE(second.IsOpen());
+#if !defined(_WIN32)
+  // POSIX locks are advisory: an open that asks for no lock goes ahead. On
+  // Windows an exclusive open shares the file with nobody.
   EXPECT_TRUE(second.Open(Path("savedata.dat"), platform::File::Mode::kRead));
   second.Close();
+#endif
   first.Close();
   EXPECT_TRUE(second.Open(Path("savedata.dat"), platform::File::Mode::kRead, true));
 }

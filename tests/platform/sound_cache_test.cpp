@@ -93,15 +93,23 @@ size_t Count(const std::string& line) {
   }));
 }
 
+void SetEnvironment(const char* name, const char* value) {
+#if defined(_WIN32)
+  _putenv_s(name, value);
+#else
+  ::setenv(name, value, 1);
+#endif
+}
+
 // Through the desktop backend, on SDL's dummy drivers.
 TEST(SoundCacheTest, ALongSoundPlayedTwiceIsReadOnce) {
   const tidewick::test::TempDir dir("tidewick-sound-cache");
   WriteLongSound(dir / "long.shw");
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SetEnvironment("SDL_VIDEODRIVER", "dummy");
+  SetEnvironment("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(platform::Start({.backend = platform::BackendKind::kInteractive,
                                .programDir = platform::FromUtf8(dir.Slashed())}));
-  const std::wstring name = platform::FromUtf8((dir / "long.shw").string());
+  const std::wstring name = platform::FromUtf8((dir / "long.shw").generic_string());
   double seconds[2] = {};
   for (double& took : seconds) {
     const auto begin = std::chrono::steady_clock::now();

@@ -53,17 +53,8 @@ TW_AVX2 void ScaleRow(const uint16_t* src, int width, uint32_t* dst, ptrdiff_t p
 }  // namespace
 
 TW_AVX2 void ScaleRowAvx2(const uint16_t* src, int width, int scale, uint32_t* dst, ptrdiff_t pitch) {
-  switch (scale) {
-    case 1: return ScaleRow<1>(src, width, dst, pitch);
-    case 2: return ScaleRow<2>(src, width, dst, pitch);
-    case 3: return ScaleRow<3>(src, width, dst, pitch);
-    case 4: return ScaleRow<4>(src, width, dst, pitch);
-    case 5: return ScaleRow<5>(src, width, dst, pitch);
-    case 6: return ScaleRow<6>(src, width, dst, pitch);
-    case 7: return ScaleRow<7>(src, width, dst, pitch);
-    case 8: return ScaleRow<8>(src, width, dst, pitch);
-    default: return ScaleRowPortable(src, width, scale, dst, pitch);
-  }
+  const bool unrolled = WithUnrolledScale(scale, [&](auto s) { ScaleRow<decltype(s)::value>(src, width, dst, pitch); });
+  if (!unrolled) ScaleRowPortable(src, width, scale, dst, pitch);
 }
 
 }  // namespace platform::detail

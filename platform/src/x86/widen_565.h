@@ -3,6 +3,8 @@
 
 #include <emmintrin.h>
 
+#include <type_traits>
+
 namespace platform::detail {
 
 // `lo` receives pixels 0-3 of `p`, `hi` pixels 4-7.
@@ -16,6 +18,23 @@ inline void Widen565(__m128i p, __m128i* lo, __m128i* hi) {
   const __m128i alphaRed = _mm_or_si128(r, _mm_set1_epi16(static_cast<short>(0xFF00)));
   *lo = _mm_unpacklo_epi16(greenBlue, alphaRed);
   *hi = _mm_unpackhi_epi16(greenBlue, alphaRed);
+}
+
+// Runs `row` with the scale as a constant, for the scales the kernels unroll
+// (1 to 8); false beyond them.
+template <typename Row>
+bool WithUnrolledScale(int scale, Row&& row) {
+  switch (scale) {
+    case 1: row(std::integral_constant<int, 1>{}); return true;
+    case 2: row(std::integral_constant<int, 2>{}); return true;
+    case 3: row(std::integral_constant<int, 3>{}); return true;
+    case 4: row(std::integral_constant<int, 4>{}); return true;
+    case 5: row(std::integral_constant<int, 5>{}); return true;
+    case 6: row(std::integral_constant<int, 6>{}); return true;
+    case 7: row(std::integral_constant<int, 7>{}); return true;
+    case 8: row(std::integral_constant<int, 8>{}); return true;
+    default: return false;
+  }
 }
 
 }  // namespace platform::detail
