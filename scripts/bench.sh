@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # KQLib's speed goals as one table: every row measured on every vector unit
 # this processor has (each forced through KQLIB_SIMD), as ratios against the
-# peer doing the same work in the same process. Builds the default preset and
-# the asset pack first. Exits with 1 when a result is wrong or a goal missed.
+# peer doing the same work in the same process; then what the game costs in a
+# window under a virtual X server (bench/play/desktop_table.sh, about four
+# minutes). Builds the default preset and the asset pack first. Exits with 1
+# when a result is wrong or a goal missed.
 #   scripts/bench.sh            (BENCH_BUILD=DIR uses another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,9 @@ build=${BENCH_BUILD:-build/default}
 if [ "$build" = build/default ]; then
   cmake --preset default >/dev/null
 fi
-cmake --build "$build" --target kqlib_bench asset_pack >/dev/null
+cmake --build "$build" --target kqlib_bench asset_pack tidewick >/dev/null
+# The X client the desktop table drives the window with exists where Xvfb and xdotool do.
+cmake --build "$build" --target xwin >/dev/null 2>&1 || true
 bench="$build/out/kqlib_bench"
 
 model=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
@@ -75,4 +79,7 @@ awk -F'\t' -v units="$units" '
 if grep -qE $'\t(WRONG RESULT|NO PACK.*)$' "$work"/*.[0-9]; then status=1; fi
 missed=$(cd "$work" && grep -lE $'\tMISSED$' ./*.median | grep -v '^./portable' || true)
 if [ -n "$missed" ]; then status=1; fi
+
+echo
+bench/play/desktop_table.sh "$build" || status=1
 exit $status

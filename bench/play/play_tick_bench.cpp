@@ -7,33 +7,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/main_frame.h"
-#include "menu/menu_wnd.h"
+#include "bench_program.h"
 #include "platform/file.h"
-#include "platform/runtime.h"
-#include "program_fixture.h"
 
 namespace {
 
-class Program {
- public:
-  Program() {
-    platform::Start(platform::RuntimeOptions{.backend = platform::BackendKind::kHeadless, .programDir = dir_.Path()});
-    theApp.InitInstance();
-    GetMainFrame()->GetMenu()->KillTimer(kMenuTimerId);
-    GetMainFrame()->GetMenu()->MoveWindow(0, 0, 0, 0, false);
-  }
-  ~Program() {
-    theApp.ExitInstance();
-    platform::Shutdown();
-  }
-  CGameWnd& Game() { return *GetMainFrame()->GetGame(); }
-  const tidewick::test::ProgramDir& Dir() const { return dir_; }
-
- private:
-  tidewick::test::ProgramDir dir_;
-};
+using bench::Program;
 
 void PercentOfTick(benchmark::State& state) {
   state.counters["percent_of_tick"] =

@@ -1,15 +1,13 @@
-// The game's present (KQBlit with its end of draw, through the platform)
-// against memcpy of the same frame, interleaved call by call in one process.
-// "x_memcpy" is the present's time over memcpy's; the time shown is the present's.
+// The game's present on the headless backend (KQBlit with its end of draw,
+// through the platform) against memcpy of the same frame, interleaved call by
+// call in one process. "x_memcpy" is the present's time over memcpy's; the
+// time shown is the present's.
 //   headless/0: no trace records the frame (the normal program)
 //   headless/1: a trace records its checksum
-//   desktop:    the desktop backend's texture upload and render at a window
-//               scale (needs a display, e.g. Xvfb; skipped without one)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "kqlib.h"
@@ -17,17 +15,11 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "present_frames.h"
 
 namespace {
 
 constexpr int kPixels = platform::display::kWidth * platform::display::kHeight;
-
-std::vector<uint16_t> NoiseFrame() {
-  std::mt19937 rng(11);
-  std::vector<uint16_t> pixels(kPixels);
-  for (uint16_t& pixel : pixels) pixel = static_cast<uint16_t>(rng());
-  return pixels;
-}
 
 void Presents(benchmark::State& state, const platform::RuntimeOptions& options) {
   if (!platform::Start(options)) {
@@ -38,7 +30,7 @@ void Presents(benchmark::State& state, const platform::RuntimeOptions& options) 
   window.CreateFrame(L"Tidewick");
   CKQLib lib;
   lib.KQInit(&window, nullptr);
-  const std::vector<uint16_t> pixels = NoiseFrame();
+  const std::vector<uint16_t> pixels = bench::NoiseFrame(11);
   _KQBMP frame;
   CKQBitmapProc::CreateBlankBitmap(&frame, platform::display::kWidth, platform::display::kHeight, 16, 6);
   std::memcpy(frame.pBits, pixels.data(), sizeof(uint16_t) * kPixels);
@@ -80,12 +72,5 @@ void BM_PresentHeadless(benchmark::State& state) {
   Presents(state, {.backend = platform::BackendKind::kHeadless, .keepTraceInMemory = state.range(0) != 0});
 }
 BENCHMARK(BM_PresentHeadless)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_PresentDesktop(benchmark::State& state) {
-  Presents(state, {.backend = platform::BackendKind::kInteractive,
-                   .keepTraceInMemory = false,
-                   .scale = static_cast<int>(state.range(0))});
-}
-BENCHMARK(BM_PresentDesktop)->ArgName("scale")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
