@@ -6,6 +6,7 @@
 
 #include "settings/settings.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 #include "program_driver.h"
 #include "running_program.h"
 
@@ -36,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A short file must not inherit the last input's values.
   g_settings = Settings{};
   WriteProgramFile(dir.File(L"Config.cfg"), data, size);
-  Menu().ReadSettings();
+  ReadSettingsFile(platform::ProgramDirectory());
   for (int i = 0; i < 3; ++i) platform::headless::Wait(kPlayTickMs);
   if (!SetOptionsFromGame()) Fail("the options do not open or close over the outing");
 
   const SettingsInForce written = Current();
   // What OK wrote must read back on its own.
   g_settings = Settings{};
-  Menu().ReadSettings();
+  ReadSettingsFile(platform::ProgramDirectory());
   if (!(Current() == written)) Fail("the settings written do not read back");
   return 0;
 }
