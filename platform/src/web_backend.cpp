@@ -7,7 +7,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -19,7 +18,6 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "wait_and_fire.h"
-#include "window_registry.h"
 
 namespace platform::detail {
 namespace {

@@ -31,13 +31,6 @@ class PackPictures : public ::testing::Test {
   void SetUp() override { StartPlatform(); }
 };
 
-_KQBMP LoadScene(int scene, int frame) {
-  _KQBMP bmp;
-  const std::string name = "bg" + std::to_string(scene) + std::to_string(frame) + ".shj";
-  EXPECT_EQ(CKQBitmapProc::LoadJPEG(Wide(PackPath(name)).c_str(), &bmp), KQ_OK) << name;
-  return bmp;
-}
-
 double VisibleShare(const _KQBMP& bmp, const std::vector<uint16_t>& palette, Area area, uint16_t key, bool keyed) {
   std::size_t visible = 0, shown = 0;
   for (uint32_t y = area.top; y <= area.bottom; ++y)

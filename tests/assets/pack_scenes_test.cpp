@@ -47,13 +47,6 @@ class PackScenes : public ::testing::Test {
   void SetUp() override { StartPlatform(); }
 };
 
-_KQBMP LoadScene(int scene, int frame) {
-  _KQBMP bmp;
-  const std::string name = "bg" + std::to_string(scene) + std::to_string(frame) + ".shj";
-  EXPECT_EQ(CKQBitmapProc::LoadJPEG(Wide(PackPath(name)).c_str(), &bmp), KQ_OK) << name;
-  return bmp;
-}
-
 // The worst contrast of the mark against the mean of the pixels round it,
 // over the places the float can rest (columns 50..430, rows 150..305: the
 // game draws the mark on the two rows above the float's row).

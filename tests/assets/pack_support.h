@@ -1,6 +1,8 @@
 // Loading the pack's files through the library, for the checks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,14 @@ namespace packtest {
 
 inline std::string PackPath(const std::string& name) { return std::string(TIDEWICK_PACK_DIR) + name; }
 inline std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Frame `frame` of scene `scene` ("bg<scene><frame>.shj"), as the game loads it.
+inline _KQBMP LoadScene(int scene, int frame) {
+  _KQBMP bmp;
+  const std::string name = "bg" + std::to_string(scene) + std::to_string(frame) + ".shj";
+  EXPECT_EQ(CKQBitmapProc::LoadJPEG(Wide(PackPath(name)).c_str(), &bmp), KQ_OK) << name;
+  return bmp;
+}
 
 inline void StartPlatform() {
   platform::RuntimeOptions options;
